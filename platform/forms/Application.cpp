@@ -35,7 +35,6 @@ void TApplication::Initialize()
     static char* argv[] = {program_invocation_name, nullptr};
     if (!QApplication::instance())
         new QApplication(argc, argv);  // lives as long as the process
-    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void TApplication::Run()

@@ -8,8 +8,7 @@
 
 #include "platform/forms/Component.h"
 #include "platform/forms/Control.h"
-
-class TForm;
+#include "platform/forms/Form.h"
 
 // A window of the host, opaque outside the layer: a plugin's forms are transient for it.
 using HWND = void*;
@@ -18,13 +17,16 @@ class TApplication : public TComponent {
 public:
     TApplication();
 
-    void Initialize();  // starts Qt unless the process already has a QApplication
+    // Starts Qt unless the process already has a QApplication (a plugin's host),
+    // whose settings it then leaves as they are.
+    void Initialize();
 
-    // Creates a form owned by the application; the first one becomes the main form.
+    // Creates a form owned by the application and runs its OnCreate; the first
+    // one becomes the main form.
     template <class TFormClass>
     void CreateForm(TFormClass*& reference)
     {
-        reference = new TFormClass(this);
+        reference = NewForm<TFormClass>(this);
         if (!mainForm_)
             mainForm_ = reference;
     }

@@ -146,11 +146,16 @@ void TForm::LayOut()
     client_->setGeometry(0, menuHeight, window_->width(), std::max(0, window_->height() - menuHeight));
 }
 
+void TForm::DoCreate()
+{
+    DispatchEvent(OnCreate, this);
+}
+
 void TForm::SetModalResult(int result)
 {
     modalResult_ = result;
     if (modalResult_ != mrNone && modalLoop_)
-        modalLoop_->quit();
+        modalLoop_->quit();  // the loop returns after the handler and looks again
 }
 
 int TForm::ShowModal()
@@ -168,7 +173,7 @@ int TForm::RunModalLoop()
     window_->setWindowModality(Qt::ApplicationModal);
     PlaceOnScreen();
     window_->show();
-    if (modalResult_ == mrNone)
+    while (modalResult_ == mrNone && !Application->Terminated())
         loop.exec();
     modalLoop_ = nullptr;
     window_->hide();

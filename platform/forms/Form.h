@@ -38,8 +38,15 @@ public:
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
 
+    // Runs once construction is complete (NewForm, Application->CreateForm), through
+    // the general error report: a form whose handler fails is still made and can be shown.
+    TNotifyEvent OnCreate;
+    void DoCreate();
+
     int ModalResult() const { return modalResult_; }
-    void SetModalResult(int result);  // a result other than mrNone ends a modal showing
+    // A result other than mrNone ends a modal showing once the running handler returns,
+    // unless the handler has set it back to mrNone by then.
+    void SetModalResult(int result);
     int ShowModal();                   // mrOk or mrCancel or a button's result, never mrNone
     void Show();
     void Close();
@@ -76,3 +83,13 @@ private:
     TPosition position_ = poDesigned;
     int modalResult_ = mrNone;
 };
+
+// Makes a form as the platform does: its constructor builds the controls and sets
+// OnCreate, then OnCreate runs. Every form with a creation handler is made so.
+template <class TFormClass>
+TFormClass* NewForm(TComponent* owner)
+{
+    auto* form = new TFormClass(owner);
+    form->DoCreate();
+    return form;
+}

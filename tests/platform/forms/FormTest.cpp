@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -155,6 +156,29 @@ TEST(ModalShowing, TheQtLoopEndsWithAButtonsResultOrCancelForTheCloseBox)
     EXPECT_EQ(dialog.okClicks, 1);
 }
 
+TEST(ModalShowing, AButtonsResultIsSetBeforeItsHandlerWhichMayKeepTheDialogOpen)
+{
+    TDialog dialog(nullptr);
+    std::vector<int> seenInHandler;
+    bool keepOpen = true;
+    dialog.OKBtn->OnClick = [&](TObject*) {
+        seenInHandler.push_back(dialog.ModalResult());
+        if (std::exchange(keepOpen, false))
+            dialog.SetModalResult(mrNone);
+    };
+    bool openAfterFirstPress = false;
+    WhenLoopRuns([&] {
+        dialog.OKBtn->Click();
+        WhenLoopRuns([&] {
+            openAfterFirstPress = dialog.Widget()->isVisible();
+            Press(dialog.Widget(), Qt::Key_Return);  // the default button, the same way
+        });
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_TRUE(openAfterFirstPress);
+    EXPECT_EQ(seenInHandler, (std::vector<int>{mrOk, mrOk}));
+}
+
 TEST(ModalShowing, EnterPressesTheDefaultButtonAndEscTheCancelButton)
 {
     TDialog dialog(nullptr);
@@ -253,6 +277,51 @@ TEST(GeneralErrorReport, WhatAHandlerThrowsIsShownAndTheProgramGoesOn)
     dialog.OKBtn->OnClick = [&](TObject*) { ++clicks; };
     dialog.OKBtn->Click();
     EXPECT_EQ(clicks, 1);
+}
+
+// A form whose creation handler needs the controls its constructor builds after setting it.
+class TCreatedForm : public TForm {
+public:
+    explicit TCreatedForm(TComponent* owner) : TForm(owner, "Form2")
+    {
+        OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+        Edit1 = new TEdit(this, "Edit1");
+    }
+
+    void FormCreate(TObject* Sender)
+    {
+        EXPECT_EQ(Sender, this);
+        Edit1->SetText("made");
+        throw Exception("Table Names.dbf not found");
+    }
+
+    TEdit* Edit1;
+};
+
+TEST(Application, ACreationHandlerRunsAfterConstructionAndItsErrorIsReported)
+{
+    TScriptedPresenter script;
+    Application->SetTitle("Brimvex");
+    TCreatedForm* owned = nullptr;
+    Application->CreateForm(owned);
+    std::unique_ptr<TCreatedForm> made(NewForm<TCreatedForm>(nullptr));
+
+    for (TCreatedForm* form : {owned, made.get()})
+        EXPECT_EQ(form->Edit1->Text(), "made");
+    ASSERT_EQ(script.Boxes().size(), 2u);
+    EXPECT_EQ(script.Boxes()[0].Text, "Table Names.dbf not found.");
+    EXPECT_EQ(script.Boxes()[0].Caption, "Brimvex");
+    script.OnModal([](TForm&) {}, mrOk);
+    EXPECT_EQ(made->ShowModal(), mrOk);
+    delete owned;
+}
+
+TEST(Application, InitializingInAHostLeavesTheHostsSettingsAsTheyAre)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application->Initialize();
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 TEST(Application, RunEndsAtTerminateAndFreesTheForms)
