@@ -1,12 +1,14 @@
 // The catalogue's set-up tool, for trying the programs and for tests:
 //   MakeCatalogue [DIR [HEADER...]]
-// creates in DIR (else the current directory) each of the three empty tables
+// creates DIR (else the current directory) as mkdir -p would, each of the three empty tables
 // that is missing, then imports every class each header declares, as the viewer's import does.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <utility>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueTables.h"
@@ -14,14 +16,16 @@
 #include "platform/db/Table.h"
 #include "platform/forms/Presenter.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
 
 namespace {
 
 constexpr int kFailure = 1;
 constexpr int kDialogCancelled = 2;
+constexpr const char* kHere = ".";
 
-// A tool has no window: the import's message box goes to the error stream.
+// A tool has no window: the import's message box is kept for the tool's own report.
 class TConsolePresenter : public TPresenter {
 public:
     TConsolePresenter() : previous_(InstallPresenter(this)) {}
@@ -29,73 +33,124 @@ public:
     TConsolePresenter(const TConsolePresenter&) = delete;
     TConsolePresenter& operator=(const TConsolePresenter&) = delete;
 
-    bool ShowedAny() const { return showedAny_; }
+    // The text of the box shown since the last call, if any.
+    std::optional<std::string> TakeBox() { return std::exchange(box_, std::nullopt); }
 
-    void ShowBox(const std::string& text, const std::string& caption, TBoxIcon) override
-    {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        showedAny_ = true;
-    }
+    void ShowBox(const std::string& text, const std::string&, TBoxIcon) override { box_ = text; }
     std::optional<std::string> ChooseFile(TFileDialogKind, const std::string&) override { return std::nullopt; }
     int ShowModal(TForm&) override { return kDialogCancelled; }
 
 private:
     TPresenter* previous_;
-    bool showedAny_ = false;
+    std::optional<std::string> box_;
 };
 
-void NameTable(TTable& table, const std::string& directory, const char* fileName)
+// The table engine reads every backslash of a DatabaseName as a DOS separator,
+// so a directory whose name holds one is entered and its tables opened from ".".
+void EnterDirectory(const std::string& directory)
 {
-    table.DatabaseName = directory;
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error)
+        throw Exception("Cannot create directory " + directory + ": " + error.message());
+    if (!std::filesystem::is_directory(directory))
+        throw Exception("Not a directory: " + directory);
+    std::filesystem::current_path(directory, error);
+    if (error)
+        throw Exception("Cannot enter directory " + directory + ": " + error.message());
+}
+
+void NameTable(TTable& table, const char* fileName)
+{
+    table.DatabaseName = kHere;
     table.TableName = fileName;
 }
 
-void CheckReadable(const std::string& header)
+// A header as the user named it, and where it is found once the catalogue's
+// directory is the current one.
+struct THeader {
+    std::string Given;
+    std::string Path;
+};
+
+std::vector<THeader> HeadersOf(int count, char** given)
 {
-    if (!std::ifstream(header))
-        throw Exception("Cannot read header " + header);
+    std::vector<THeader> headers;
+    for (int i = 0; i < count; ++i)
+        headers.push_back({given[i], std::filesystem::absolute(given[i]).string()});
+    return headers;
 }
 
-void ImportHeader(const TCatalogue& catalogue, const std::string& header)
+// Why the class was not stored, or nothing when it was: a failed post is shown
+// in a box, every other failure is thrown.
+std::optional<std::string> ImportFailure(const TCatalogue& catalogue, TConsolePresenter& presenter,
+                                         const char* header, const TStrings& classes, int index)
 {
-    CheckReadable(header);
-    TStringList classes;
-    ListHeaderClasses(header.c_str(), classes);
-    for (int i = 0; i < classes.Count(); ++i) {
-        TStringList properties;
-        TStringList methods;
-        ReadClassMembers(header.c_str(), classes.Strings(i).c_str(), properties, methods);
-        ImportClass(catalogue, classes, i, properties, methods);
+    TStringList properties;
+    TStringList methods;
+    ReadClassMembers(header, classes.Strings(index).c_str(), properties, methods);
+    try {
+        ImportClass(catalogue, classes, index, properties, methods);
+    } catch (const std::exception& failure) {
+        return failure.what();
     }
-    std::printf("%s: %d classes imported\n", header.c_str(), classes.Count());
+    return presenter.TakeBox();
 }
 
-// Gives false when the import showed a failure.
-bool ImportHeaders(const std::string& directory, int count, char** headers)
+// Imports the classes of one header in file order and stops at the first that
+// fails, saying which and why; what was stored before it stays. Gives false
+// when one failed.
+bool ImportHeader(const TCatalogue& catalogue, TConsolePresenter& presenter, const THeader& header)
+{
+    if (!TextModeReader(header.Path).IsOpen())
+        throw Exception("Cannot read header " + header.Given);
+    TStringList classes;
+    ListHeaderClasses(header.Path.c_str(), classes);
+    for (int i = 0; i < classes.Count(); ++i) {
+        if (const auto failure = ImportFailure(catalogue, presenter, header.Path.c_str(), classes, i)) {
+            std::fprintf(stderr, "MakeCatalogue: %s: class %s not imported: %s\n", header.Given.c_str(),
+                         classes.Strings(i).c_str(), failure->c_str());
+            std::printf("%s: %d of %d classes imported\n", header.Given.c_str(), i, classes.Count());
+            return false;
+        }
+    }
+    std::printf("%s: %d classes imported\n", header.Given.c_str(), classes.Count());
+    return true;
+}
+
+// Gives false when anything was refused; every header is tried.
+bool ImportHeaders(const std::vector<THeader>& headers)
 {
     TTable names, methods, props;
-    NameTable(names, directory, kNamesFile);
-    NameTable(methods, directory, kMethodsFile);
-    NameTable(props, directory, kPropsFile);
+    NameTable(names, kNamesFile);
+    NameTable(methods, kMethodsFile);
+    NameTable(props, kPropsFile);
     OpenCatalogue({&names, &props, &methods});
     const TCatalogue catalogue{&names, &methods, &props};
     TConsolePresenter presenter;
-    for (int i = 0; i < count && !presenter.ShowedAny(); ++i)
-        ImportHeader(catalogue, headers[i]);
-    return !presenter.ShowedAny();
+    bool allImported = true;
+    for (const THeader& header : headers) {
+        try {
+            allImported = ImportHeader(catalogue, presenter, header) && allImported;
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "MakeCatalogue: %s\n", failure.what());
+            allImported = false;
+        }
+    }
+    return allImported;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string directory = argc > 1 ? argv[1] : ".";
+    const std::string directory = argc > 1 ? argv[1] : kHere;
     try {
-        if (!std::filesystem::is_directory(directory))
-            throw Exception("No directory " + directory);
-        for (const std::string& created : CreateCatalogueTables(directory))
+        const std::vector<THeader> headers = HeadersOf(argc > 2 ? argc - 2 : 0, argv + 2);
+        EnterDirectory(directory);
+        for (const std::string& created : CreateCatalogueTables(kHere))
             std::printf("%s created\n", created.c_str());
-        if (argc > 2 && !ImportHeaders(directory, argc - 2, argv + 2))
+        if (!headers.empty() && !ImportHeaders(headers))
             return kFailure;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "MakeCatalogue: %s\n", failure.what());

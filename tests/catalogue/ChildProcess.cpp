@@ -2,7 +2,9 @@
 // run threads, and reaped with waitpid.
 #include "tests/catalogue/ChildProcess.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -13,6 +15,8 @@ extern char** environ;
 
 namespace {
 
+constexpr mode_t kOutputMode = 0644;
+
 int ResultOf(int status)
 {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
@@ -20,7 +24,7 @@ int ResultOf(int status)
 
 }  // namespace
 
-pid_t StartProgram(const std::string& path, const std::vector<std::string>& arguments)
+pid_t StartProgram(const std::string& path, const std::vector<std::string>& arguments, const std::string& outputFile)
 {
     std::vector<std::string> words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -28,8 +32,16 @@ pid_t StartProgram(const std::string& path, const std::vector<std::string>& argu
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!outputFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         kOutputMode);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
     pid_t child = 0;
-    const int failure = posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int failure = posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         throw std::runtime_error("cannot start " + path + ": " + std::strerror(failure));
     return child;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-pid_t StartProgram(const std::string& path, const std::vector<std::string>& arguments);
+// With an output file, the child's standard output and error go there instead.
+pid_t StartProgram(const std::string& path, const std::vector<std::string>& arguments,
+                   const std::string& outputFile = {});
 
 // The exit code, or minus the number of the signal that ended it.
 int WaitForProgram(pid_t child);

@@ -3,7 +3,10 @@
 // that headers declare.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,15 +17,62 @@
 #include "tests/catalogue/ChildProcess.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
 constexpr int kConcurrentRounds = 5;
+constexpr const char* kOutputFile = "output.txt";
+constexpr std::uintmax_t kLessThanARecord = 200;  // a catalogue record takes 265 bytes
+constexpr std::size_t kOverlongName = 300;        // wider than the ClassName field
 
 int RunMakeCatalogue(const std::vector<std::string>& arguments)
 {
     return WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, arguments));
+}
+
+struct TToolRun {
+    int ExitCode;
+    std::string Output;  // standard output and error together
+};
+
+TToolRun RunWithOutput(const std::vector<std::string>& arguments)
+{
+    const int exitCode = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, arguments, kOutputFile));
+    return {exitCode, ReadFileBytes(kOutputFile)};
+}
+
+// While it lives, the programs it starts cannot make a file grow past a size,
+// and a write past it fails as on a full disk instead of ending the program.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limited{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int);
+};
+
+std::uintmax_t LargestTableSize()
+{
+    std::uintmax_t largest = 0;
+    for (const char* file : {kNamesFile, kMethodsFile, kPropsFile})
+        largest = std::max(largest, std::filesystem::file_size(file));
+    return largest;
 }
 
 std::vector<std::pair<std::string, int>> FieldsOf(const char* fileName)
@@ -115,10 +165,66 @@ TEST(MakeCatalogue, ImportsEveryClassOfTheHeadersAsTheViewerWould)
     EXPECT_EQ(MethodsRecords(), UnderNumberOne(methods));
 }
 
-TEST(MakeCatalogue, AHeaderThatCannotBeReadOrAMissingDirectoryFails)
+TEST(MakeCatalogue, StopsAHeaderAtAFailedClassPostAndSaysWhatWasStored)
 {
     TInTempDir inDir;
-    EXPECT_NE(RunMakeCatalogue({".", "Missing.h"}), 0);
+    inDir.Dir.Write("Gauges.h", kHeader);
+    CreateCatalogueTables(".");
+    TToolRun run{};
+    {
+        const TFileSizeLimit noRoomForARecord(LargestTableSize() + kLessThanARecord);
+        const pid_t child = StartProgram(MAKE_CATALOGUE_PATH, {".", "Gauges.h"}, kOutputFile);
+        run.ExitCode = WaitForProgram(child);
+    }
+    run.Output = ReadFileBytes(kOutputFile);
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: 0 of 2 classes imported"));
+    EXPECT_THAT(run.Output, HasSubstr("class TGauge not imported: "));
+    EXPECT_THAT(run.Output, Not(HasSubstr("TDial")));
     EXPECT_THAT(NamesRecords(), IsEmpty());
-    EXPECT_NE(RunMakeCatalogue({"NoSuchDirectory"}), 0);
+    EXPECT_THAT(PropsRecords(), IsEmpty());
+}
+
+TEST(MakeCatalogue, AClassRefusedEndsItsHeaderAndTheExitCodeSaysSo)
+{
+    TInTempDir inDir;
+    const std::string overlong = "T" + std::string(kOverlongName, 'L');
+    inDir.Dir.Write("Refused.h", "class TFirst {\n};\nclass " + overlong + " {\n};\nclass TLast {\n};\n");
+    inDir.Dir.Write("Gauges.h", kHeader);
+
+    const TToolRun run = RunWithOutput({".", "Refused.h", "Gauges.h"});
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_THAT(run.Output, HasSubstr("Refused.h: 1 of 3 classes imported"));
+    EXPECT_THAT(run.Output, HasSubstr("class " + overlong + " not imported: "));
+    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: 2 classes imported"));
+    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TFirst", "1"}, TRecord{"TGauge", "2"}, TRecord{"TDial", "3"}));
+}
+
+TEST(MakeCatalogue, MakesAMissingDirectoryAndTakesABackslashAsPartOfItsName)
+{
+    TInTempDir inDir;
+    inDir.Dir.Write("Gauges.h", kHeader);
+    const std::string withBackslash = "new\\catalogue";
+    std::filesystem::create_directories("new/catalogue");  // the directory a DOS reading would take
+    ASSERT_EQ(RunMakeCatalogue({withBackslash, "Gauges.h"}), 0);
+    EXPECT_TRUE(std::filesystem::is_empty("new/catalogue"));
+    {
+        const ScopedCurrentDirectory inCatalogue(withBackslash);
+        EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
+    }
+
+    ASSERT_EQ(RunMakeCatalogue({"deeper/new/catalogue"}), 0);
+    for (const char* file : {kNamesFile, kMethodsFile, kPropsFile})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path("deeper/new/catalogue") / file)) << file;
+}
+
+TEST(MakeCatalogue, AHeaderThatCannotBeReadOrADirectoryThatIsAFileFails)
+{
+    TInTempDir inDir;
+    inDir.Dir.Write("Gauges.h", kHeader);
+    const TToolRun run = RunWithOutput({".", "Missing.h", "Gauges.h"});
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_THAT(run.Output, HasSubstr("Missing.h"));
+    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
+    EXPECT_NE(RunMakeCatalogue({"Gauges.h"}), 0);
 }
