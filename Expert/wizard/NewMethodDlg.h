@@ -1,0 +1,37 @@
+// The new-method dialog TForm2: a name, a return type and up to four
+// arguments in a grid, composed into one method item of the wizard's list of
+// methods to generate. It lives as long as the wizard dialog, so its edits and
+// cells keep what the user typed last.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/Button.h"
+#include "platform/forms/Edit.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/StringGrid.h"
+
+class TForm2 : public TForm {
+public:
+    explicit TForm2(TComponent* owner);
+    ~TForm2() override;
+
+    TLabel* const Label1;
+    TLabel* const Label2;
+    TLabel* const Label3;
+    TEdit* const MethodName;
+    TEdit* const MethodReturn;
+    TStringGrid* const StringGrid1;
+    TButton* const Button1;
+    TButton* const Button2;
+
+    void FormCreate(TObject* Sender);  // prepares the argument grid
+
+    // "type name( " and the arguments of the rows with a type, then ");".
+    // Untested: empty or odd texts go in as they are.
+    std::string ComposeMethodItem() const;
+};
+
+// Set by whoever creates the dialog; the wizard's "&Новый" button shows it.
+extern TForm2* Form2;

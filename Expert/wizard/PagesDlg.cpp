@@ -1,0 +1,309 @@
+// The wizard dialog's layout and handlers: the catalogue fills the base-class
+// list and, on a pick, the lists of available members; the arrow buttons move
+// members between the lists; OK gathers a ComponentDescription from the
+// controls and hands it to the unit writers.
+#include "Expert/wizard/PagesDlg.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Expert/wizard/DialogLayout.h"
+#include "Expert/wizard/NewMethodDlg.h"
+#include "Expert/wizard/NewPropertyDlg.h"
+#include "Expert/wizard/UnitFile.h"
+#include "Expert/writer/HeaderWriter.h"
+#include "Expert/writer/SourceWriter.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
+
+TPagesDlg* PagesDlg = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 445;
+constexpr int kClientHeight = 335;
+constexpr TPlace kPanel1Place{0, 0, 445, 301};
+constexpr TPlace kPageControl1Place{5, 5, 435, 291};
+constexpr int kPanel1Border = 5;
+constexpr TPlace kPanel2Place{0, 301, 445, 34};
+constexpr TPlace kOKBtnPlace{187, 2, 75, 25};
+constexpr TPlace kCancelBtnPlace{267, 2, 75, 25};
+constexpr TPlace kHelpBtnPlace{347, 2, 75, 25};
+
+constexpr TPlace kClassNamePlace{128, 16, 193, 21};
+constexpr TPlace kSourceFilePlace{128, 48, 193, 21};
+constexpr TPlace kHeaderFilePlace{128, 80, 193, 21};
+constexpr TPlace kComboBox1Place{128, 112, 193, 21};
+constexpr TPlace kButton1Place{328, 48, 25, 25};
+constexpr TPlace kButton2Place{328, 80, 25, 25};
+
+// The methods page and the properties page share one layout.
+constexpr int kAvailableLabelLeft = 8;
+constexpr int kGeneratedLabelLeft = 240;
+constexpr int kMemberLabelTop = 0;
+constexpr TPlace kAvailablePlace{8, 24, 153, 201};
+constexpr TPlace kGeneratedPlace{240, 24, 153, 201};
+constexpr TPlace kToGeneratedPlace{176, 40, 49, 25};
+constexpr TPlace kToAvailablePlace{176, 80, 49, 25};
+constexpr TPlace kNewMemberPlace{176, 120, 49, 25};
+constexpr int kItemHeight = 13;
+
+constexpr const char* kCurrentDirectory = ".\\";
+
+constexpr const char* kErrorCaption = "Error";
+constexpr const char* kNoClassName = "Необходимо указать имя класса! ";
+constexpr const char* kNoSourceFile = "Необходимо задать имя\tисходного файла !";
+constexpr const char* kNoHeaderFile = " Необходимо задать имя заголовочного файла!";
+constexpr const char* kHeaderNotOpened = " Не могу открыть заголовочный файл! ";
+constexpr const char* kSourceNotOpened = " Не могу открыть исходный файл!";
+
+void NameTable(TTable& table, const char* fileName)
+{
+    table.DatabaseName = kCurrentDirectory;
+    table.TableName = fileName;  // the extension gives the type
+}
+
+std::vector<std::string> ItemTexts(const TStrings& items)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < items.Count(); ++i)
+        texts.push_back(items.Strings(i));
+    return texts;
+}
+
+// The arrow buttons: the selected item goes to the end of the other list, even
+// when that list holds it already.
+void MoveSelectedItem(TListBox* from, TListBox* to)
+{
+    const int selected = from->ItemIndex();
+    if (selected < 0)
+        return;
+    to->Items->Add(from->Items->Strings(selected));
+    from->Items->Delete(selected);
+}
+
+}  // namespace
+
+// The controls of one members page, in the places its table gives them.
+struct TPagesDlg::TMembersPage {
+    TTabSheet* Sheet;
+    TLabel* AvailableLabel;
+    const char* AvailableCaption;
+    TLabel* GeneratedLabel;
+    const char* GeneratedCaption;
+    TListBox* Available;
+    TListBox* Generated;
+    TButton* ToGenerated;
+    TButton* ToAvailable;
+    TButton* NewMember;
+    const char* NewMemberCaption;
+};
+
+TPagesDlg::TPagesDlg(TComponent* owner)
+    : TForm(owner, "PagesDlg"),
+      Panel1(new TPanel(this, "Panel1")),
+      PageControl1(new TPageControl(this, "PageControl1")),
+      TabSheet1(new TTabSheet(this, "TabSheet1")),
+      TabSheet2(new TTabSheet(this, "TabSheet2")),
+      TabSheet3(new TTabSheet(this, "TabSheet3")),
+      Label1(new TLabel(this, "Label1")),
+      Label2(new TLabel(this, "Label2")),
+      Label3(new TLabel(this, "Label3")),
+      Label4(new TLabel(this, "Label4")),
+      ClassName(new TEdit(this, "ClassName")),
+      SourceFile(new TEdit(this, "SourceFile")),
+      HeaderFile(new TEdit(this, "HeaderFile")),
+      ComboBox1(new TComboBox(this, "ComboBox1")),
+      Button1(new TButton(this, "Button1")),
+      Button2(new TButton(this, "Button2")),
+      Label5(new TLabel(this, "Label5")),
+      Label6(new TLabel(this, "Label6")),
+      ListBox1(new TListBox(this, "ListBox1")),
+      ListBox2(new TListBox(this, "ListBox2")),
+      Button3(new TButton(this, "Button3")),
+      Button4(new TButton(this, "Button4")),
+      Button5(new TButton(this, "Button5")),
+      Label7(new TLabel(this, "Label7")),
+      Label8(new TLabel(this, "Label8")),
+      ListBox3(new TListBox(this, "ListBox3")),
+      ListBox4(new TListBox(this, "ListBox4")),
+      Button6(new TButton(this, "Button6")),
+      Button7(new TButton(this, "Button7")),
+      Button8(new TButton(this, "Button8")),
+      Panel2(new TPanel(this, "Panel2")),
+      OKBtn(new TButton(this, "OKBtn")),
+      CancelBtn(new TButton(this, "CancelBtn")),
+      HelpBtn(new TButton(this, "HelpBtn")),
+      SaveDialog1(new TSaveDialog(this, "SaveDialog1"))
+{
+    SetCaption("Brimvex++");
+    SetBorderStyle(bsDialog);
+    SetPosition(poScreenCenter);
+    SetClientWidth(kClientWidth);
+    SetClientHeight(kClientHeight);
+    PlacePanels();
+    PlaceGeneralPage();
+    PlaceMembersPage({TabSheet2, Label5, "Доступные методы:", Label6, "Генерируемые методы:", ListBox1,
+                      ListBox2, Button3, Button4, Button5, "&Новый"});
+    PlaceMembersPage({TabSheet3, Label7, "Доступные свойства:", Label8, "Генерируемые свойства:",
+                      ListBox3, ListBox4, Button6, Button7, Button8, "&Новое"});
+    PageControl1->SetActivePage(TabSheet1);
+    PlaceButtonStrip();
+    WireHandlers();
+    NameTables();
+    DispatchEvent(std::bind_front(&TPagesDlg::FormCreate, this), this);
+}
+
+TPagesDlg::~TPagesDlg()
+{
+    if (PagesDlg == this)
+        PagesDlg = nullptr;
+}
+
+void TPagesDlg::PlacePanels()
+{
+    PlaceInTabOrder(this, {{Panel1, kPanel1Place}, {Panel2, kPanel2Place}});
+    for (TPanel* panel : {Panel1, Panel2})
+        panel->SetBevelOuter(bvNone);
+    Panel1->SetBorderWidth(kPanel1Border);
+    PlaceInTabOrder(Panel1, {{PageControl1, kPageControl1Place}});
+    for (auto [sheet, caption] : {std::pair{TabSheet1, "Общие"}, {TabSheet2, "Методы"}, {TabSheet3, "Свойства"}}) {
+        sheet->SetPageControl(PageControl1);
+        sheet->SetCaption(caption);
+    }
+}
+
+void TPagesDlg::PlaceGeneralPage()
+{
+    PlaceLabels(TabSheet1, {{Label1, 8, 24, "Имя класса:"},
+                            {Label2, 8, 56, "Исходный файл:"},
+                            {Label3, 8, 88, "Заголовочный файл:"},
+                            {Label4, 8, 120, "Базовый класс:"}});
+    PlaceInTabOrder(TabSheet1, {{ClassName, kClassNamePlace},
+                                {SourceFile, kSourceFilePlace},
+                                {HeaderFile, kHeaderFilePlace},
+                                {ComboBox1, kComboBox1Place},
+                                {Button1, kButton1Place},
+                                {Button2, kButton2Place}});
+    Button1->SetCaption("...");
+    Button2->SetCaption("...");
+}
+
+void TPagesDlg::PlaceMembersPage(const TMembersPage& page)
+{
+    PlaceLabels(page.Sheet, {{page.AvailableLabel, kAvailableLabelLeft, kMemberLabelTop, page.AvailableCaption},
+                             {page.GeneratedLabel, kGeneratedLabelLeft, kMemberLabelTop, page.GeneratedCaption}});
+    PlaceInTabOrder(page.Sheet, {{page.Available, kAvailablePlace},
+                                 {page.ToGenerated, kToGeneratedPlace},
+                                 {page.ToAvailable, kToAvailablePlace},
+                                 {page.NewMember, kNewMemberPlace},
+                                 {page.Generated, kGeneratedPlace}});
+    for (TListBox* list : {page.Available, page.Generated})
+        list->SetItemHeight(kItemHeight);
+    page.ToGenerated->SetCaption(">");
+    page.ToAvailable->SetCaption("<");
+    page.NewMember->SetCaption(page.NewMemberCaption);
+}
+
+void TPagesDlg::PlaceButtonStrip()
+{
+    PlaceInTabOrder(Panel2, {{OKBtn, kOKBtnPlace}, {CancelBtn, kCancelBtnPlace}, {HelpBtn, kHelpBtnPlace}});
+    OKBtn->SetCaption("OK");
+    OKBtn->SetDefault(true);
+    OKBtn->SetModalResult(mrOk);
+    CancelBtn->SetCaption("Отмена");
+    CancelBtn->SetCancel(true);
+    CancelBtn->SetModalResult(mrCancel);
+    HelpBtn->SetCaption("&Справка");
+}
+
+void TPagesDlg::WireHandlers()
+{
+    ComboBox1->OnChange = std::bind_front(&TPagesDlg::ComboBox1Change, this);
+    Button1->OnClick = std::bind_front(&TPagesDlg::Button1Click, this);
+    Button2->OnClick = std::bind_front(&TPagesDlg::Button2Click, this);
+    Button3->OnClick = std::bind_front(&TPagesDlg::Button3Click, this);
+    Button4->OnClick = std::bind_front(&TPagesDlg::Button4Click, this);
+    Button5->OnClick = std::bind_front(&TPagesDlg::Button5Click, this);
+    Button6->OnClick = std::bind_front(&TPagesDlg::Button6Click, this);
+    Button7->OnClick = std::bind_front(&TPagesDlg::Button7Click, this);
+    Button8->OnClick = std::bind_front(&TPagesDlg::Button8Click, this);
+    OKBtn->OnClick = std::bind_front(&TPagesDlg::OKBtnClick, this);
+}
+
+void TPagesDlg::NameTables()
+{
+    NameTable(Table1, "Names.dbf");
+    NameTable(Table2, "Methods.dbf");
+    NameTable(Table3, "Props.dbf");
+}
+
+TCatalogue TPagesDlg::Catalogue()
+{
+    return {&Table1, &Table2, &Table3};
+}
+
+ComponentDescription TPagesDlg::Description() const
+{
+    return {ClassName->Text(),  ComboBox1->Text(),          HeaderFile->Text(),
+            SourceFile->Text(), ItemTexts(*ListBox2->Items), ItemTexts(*ListBox4->Items)};
+}
+
+void TPagesDlg::FormCreate(TObject* /*Sender*/)
+{
+    OpenCatalogue({&Table1, &Table2, &Table3});
+    ListCatalogueClasses(Catalogue(), *ComboBox1->Items);
+}
+
+void TPagesDlg::ComboBox1Change(TObject* /*Sender*/)
+{
+    // A text that names no class fails here, before any list is touched.
+    const std::string classId = FindClassId(Catalogue(), ComboBox1->Text());
+    ListBox1->Items->Clear();
+    ListClassMethods(Catalogue(), classId, *ListBox1->Items);
+    ListBox3->Items->Clear();
+    ListClassProperties(Catalogue(), classId, *ListBox3->Items);
+}
+
+void TPagesDlg::ChooseFileInto(TEdit* edit)
+{
+    if (SaveDialog1->Execute())
+        edit->SetText(SaveDialog1->FileName());
+}
+
+void TPagesDlg::Button1Click(TObject* /*Sender*/) { ChooseFileInto(SourceFile); }
+void TPagesDlg::Button2Click(TObject* /*Sender*/) { ChooseFileInto(HeaderFile); }
+void TPagesDlg::Button3Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox1, ListBox2); }
+void TPagesDlg::Button4Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox2, ListBox1); }
+void TPagesDlg::Button6Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox3, ListBox4); }
+void TPagesDlg::Button7Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox4, ListBox3); }
+
+void TPagesDlg::Button5Click(TObject* /*Sender*/)
+{
+    if (Form2->ShowModal() == mrOk)
+        ListBox2->Items->Add(Form2->ComposeMethodItem());
+}
+
+void TPagesDlg::Button8Click(TObject* /*Sender*/)
+{
+    if (Form1->ShowModal() == mrOk)
+        ListBox4->Items->Add(Form1->ComposePropertyItem());
+}
+
+// OKBtn carries the OK result, so the dialog closes with it however this ends,
+// also when a write error goes to the general error report.
+void TPagesDlg::OKBtnClick(TObject* /*Sender*/)
+{
+    if (ClassName->Text().empty())
+        return MessageBox(kNoClassName, kErrorCaption);
+    if (SourceFile->Text().empty())
+        return MessageBox(kNoSourceFile, kErrorCaption);
+    if (HeaderFile->Text().empty())
+        return MessageBox(kNoHeaderFile, kErrorCaption);
+    const ComponentDescription description = Description();
+    if (!WriteUnitFile(description.HeaderFileName, WriteComponentHeader, description))
+        return MessageBox(kHeaderNotOpened, kErrorCaption);
+    if (!WriteUnitFile(description.SourceFileName, WriteComponentSource, description))
+        return MessageBox(kSourceNotOpened, kErrorCaption);
+}

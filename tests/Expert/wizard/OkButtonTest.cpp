@@ -1,0 +1,212 @@
+// OK in the wizard dialog: the three checks in their order with their
+// messages, the header written before the source from the controls as they
+// stand, the files the writers' own output byte for byte, every failure to
+// open, write or close a file shown, and the dialog closing with OK always.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Expert/writer/HeaderWriter.h"
+#include "Expert/writer/SourceWriter.h"
+#include "tests/Expert/wizard/WizardFixture.h"
+#include "tests/Expert/writer/WrittenFile.h"
+
+namespace {
+
+constexpr const char* kErrorCaption = "Error";
+constexpr const char* kNoClassName = "Необходимо указать имя класса! ";
+constexpr const char* kNoSourceFile = "Необходимо задать имя\tисходного файла !";
+constexpr const char* kNoHeaderFile = " Необходимо задать имя заголовочного файла!";
+constexpr const char* kHeaderNotOpened = " Не могу открыть заголовочный файл! ";
+constexpr const char* kSourceNotOpened = " Не могу открыть исходный файл!";
+
+std::string HeaderOf(const ComponentDescription& description)
+{
+    return WrittenFile([&](TextModeWriter& out) { WriteComponentHeader(out, description); });
+}
+
+std::string SourceOf(const ComponentDescription& description)
+{
+    return WrittenFile([&](TextModeWriter& out) { WriteComponentSource(out, description); });
+}
+
+// Files grow no larger than the limit while it lasts; a write beyond it fails
+// (EFBIG) instead of ending the process.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+constexpr rlim_t kSmallerThanAnyHeader = 64;
+
+}  // namespace
+
+class WizardOk : public WizardFixture {
+protected:
+    void Fill(const std::string& className, const std::string& sourceFile, const std::string& headerFile)
+    {
+        dialog_->ClassName->SetText(className);
+        dialog_->SourceFile->SetText(sourceFile);
+        dialog_->HeaderFile->SetText(headerFile);
+    }
+
+    int PressOk()
+    {
+        script_.OnModal([this](TForm&) { dialog_->OKBtn->Click(); });
+        return dialog_->ShowModal();
+    }
+
+    void ExpectOnlyMessage(const char* text)
+    {
+        ASSERT_EQ(script_.Boxes().size(), 1u);
+        EXPECT_EQ(script_.Boxes()[0].Text, text);
+        EXPECT_EQ(script_.Boxes()[0].Caption, kErrorCaption);
+        EXPECT_EQ(script_.Boxes()[0].Icon, TBoxIcon::None);
+    }
+
+    // What the user sees in the dialog, as the writers get it.
+    ComponentDescription Expected(const std::string& className, const std::string& baseClass) const
+    {
+        return {className,
+                baseClass,
+                dialog_->HeaderFile->Text(),
+                dialog_->SourceFile->Text(),
+                Items(*dialog_->ListBox2->Items),
+                Items(*dialog_->ListBox4->Items)};
+    }
+};
+
+TEST_F(WizardOk, WithAllNamesEmptyOnlyTheFirstMessageShowsAndEnterClosesWithOk)
+{
+    script_.OnModal([this](TForm&) { PressKey(Qt::Key_Return); });
+    EXPECT_EQ(dialog_->ShowModal(), mrOk);
+    ExpectOnlyMessage(kNoClassName);
+    EXPECT_EQ(FileNames(), (TTexts{"Methods.dbf", "Names.dbf", "Props.dbf"})) << "nothing written";
+}
+
+TEST_F(WizardOk, TheChecksRunInTheirOrderAndStopAtTheFirstEmptyName)
+{
+    struct Case {
+        const char* ClassName;
+        const char* SourceFile;
+        const char* HeaderFile;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"", "Mine.cpp", "Mine.h", kNoClassName},
+        {"TMine", "", "Mine.h", kNoSourceFile},
+        {"TMine", "", "", kNoSourceFile},
+        {"TMine", "Mine.cpp", "", kNoHeaderFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ClassName) + "|" + c.SourceFile + "|" + c.HeaderFile);
+        script_.ClearBoxes();
+        Fill(c.ClassName, c.SourceFile, c.HeaderFile);
+        EXPECT_EQ(PressOk(), mrOk);
+        ExpectOnlyMessage(c.Message);
+        EXPECT_FALSE(Exists("Mine.cpp"));
+        EXPECT_FALSE(Exists("Mine.h"));
+    }
+}
+
+TEST_F(WizardOk, WritesTheWritersOwnOutputFromTheControlsCyrillicIncluded)
+{
+    PickBaseClass(3);
+    Move(dialog_->ListBox1, 0, dialog_->Button3);
+    Move(dialog_->ListBox3, 0, dialog_->Button6);
+    script_.OnModal([](TForm&) {
+        Form1->PropertyName->SetText("Счётчик");
+        Form1->PropertyType->SetText("int");
+        Form1->Button1->Click();
+    });
+    dialog_->Button8->Click();
+    Fill("ТМояКнопка", dir_.Path("Mine.cpp"), dir_.Path("Mine.h"));
+
+    EXPECT_EQ(PressOk(), mrOk);
+
+    EXPECT_TRUE(script_.Boxes().empty());
+    const ComponentDescription expected = Expected("ТМояКнопка", "ТКнопка");
+    EXPECT_EQ(expected.MethodItems, (TTexts{"void __fastcall Нажать(void);"}));
+    EXPECT_EQ(expected.PropertyItems, (TTexts{"Надпись", "int Счётчик"}));
+    EXPECT_EQ(WrittenFile("Mine.h"), HeaderOf(expected));
+    EXPECT_EQ(WrittenFile("Mine.cpp"), SourceOf(expected));
+    EXPECT_NE(WrittenFile("Mine.h").find("\r\n"), std::string::npos);
+}
+
+TEST_F(WizardOk, ABlankClassNamePassesAndAnEmptyBaseClassIsWrittenEmpty)
+{
+    Fill("   ", dir_.Path("Blank.cpp"), dir_.Path("Blank.h"));
+    EXPECT_EQ(PressOk(), mrOk);
+    EXPECT_TRUE(script_.Boxes().empty());
+    const ComponentDescription expected = Expected("   ", "");
+    EXPECT_EQ(WrittenFile("Blank.h"), HeaderOf(expected));
+    EXPECT_EQ(WrittenFile("Blank.cpp"), SourceOf(expected));
+}
+
+TEST_F(WizardOk, OnePathForBothFilesLeavesTheSourceAloneInIt)
+{
+    Fill("TMine", dir_.Path("Mine.cpp"), dir_.Path("Mine.cpp"));
+    EXPECT_EQ(PressOk(), mrOk);
+    EXPECT_TRUE(script_.Boxes().empty());
+    EXPECT_EQ(WrittenFile("Mine.cpp"), SourceOf(Expected("TMine", "")));
+}
+
+TEST_F(WizardOk, AHeaderThatCannotBeOpenedShowsTheFourthMessageAndWritesNothing)
+{
+    Fill("TMine", dir_.Path("Mine.cpp"), dir_.Path("missing/Mine.h"));
+    EXPECT_EQ(PressOk(), mrOk);
+    ExpectOnlyMessage(kHeaderNotOpened);
+    EXPECT_FALSE(Exists("Mine.cpp"));
+}
+
+TEST_F(WizardOk, ASourceThatCannotBeOpenedShowsTheFifthMessageAfterTheWholeHeader)
+{
+    Fill("TMine", dir_.Path("missing/Mine.cpp"), dir_.Path("Mine.h"));
+    EXPECT_EQ(PressOk(), mrOk);
+    ExpectOnlyMessage(kSourceNotOpened);
+    EXPECT_EQ(WrittenFile("Mine.h"), HeaderOf(Expected("TMine", "")));
+}
+
+TEST_F(WizardOk, AWriteErrorIsReportedWithTheFileNameAndTheSourceIsNotWritten)
+{
+    Fill("TMine", dir_.Path("Mine.cpp"), dir_.Path("Mine.h"));
+    int result = mrNone;
+    {
+        TFileSizeLimit limit(kSmallerThanAnyHeader);
+        result = PressOk();
+    }
+    EXPECT_EQ(result, mrOk);
+    ASSERT_EQ(script_.Boxes().size(), 1u);
+    EXPECT_EQ(script_.Boxes()[0].Icon, TBoxIcon::Stop) << "the general error report";
+    EXPECT_NE(script_.Boxes()[0].Text.find(dir_.Path("Mine.h")), std::string::npos) << script_.Boxes()[0].Text;
+    EXPECT_FALSE(Exists("Mine.cpp"));
+}
+
+TEST_F(WizardOk, AFullDeviceAsTheHeaderIsReportedNotPassedAsSuccess)
+{
+    Fill("TMine", dir_.Path("Mine.cpp"), "/dev/full");
+    EXPECT_EQ(PressOk(), mrOk);
+    ASSERT_EQ(script_.Boxes().size(), 1u);
+    const TShownBox& shown = script_.Boxes()[0];
+    const bool refusedAtOpen = shown.Text == kHeaderNotOpened;
+    const bool reportedAtWrite = shown.Icon == TBoxIcon::Stop && shown.Text.find("/dev/full") != std::string::npos;
+    EXPECT_TRUE(refusedAtOpen || reportedAtWrite) << shown.Text;
+    EXPECT_FALSE(Exists("Mine.cpp"));
+}
