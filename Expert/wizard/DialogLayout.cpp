@@ -1,6 +1,8 @@
 // The dialogs' common layout steps over the form layer's controls.
 #include "Expert/wizard/DialogLayout.h"
 
+#include "platform/forms/Button.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 
 namespace {
@@ -33,4 +35,12 @@ void PlaceInTabOrder(TControl* parent, std::initializer_list<TControlPlace> cont
         Place(place.Control, place.Place);
         place.Control->SetTabOrder(tabOrder++);
     }
+}
+
+void SetUpCloseButtons(TButton* ok, TButton* cancel)
+{
+    ok->SetCaption("&Ok");
+    ok->SetModalResult(mrOk);
+    cancel->SetCaption("Отмена");
+    cancel->SetModalResult(mrCancel);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/forms/Control.h"
 
+class TButton;
 class TLabel;
 
 struct TLabelPlace {
@@ -22,6 +23,10 @@ struct TControlPlace {
 };
 
 void PlaceLabels(TControl* parent, std::initializer_list<TLabelPlace> labels);
+
+// The small dialogs' "&Ok" and "Отмена": they close with their result, and
+// neither is the default or the cancel button.
+void SetUpCloseButtons(TButton* ok, TButton* cancel);
 
 // The controls take the tab orders 0, 1, 2... in the order given.
 void PlaceInTabOrder(TControl* parent, std::initializer_list<TControlPlace> controls);

@@ -58,10 +58,7 @@ TForm2::TForm2(TComponent* owner)
     StringGrid1->SetRowCount(kGridRows);
     StringGrid1->SetFixedCols(kFixedCount);
     StringGrid1->SetFixedRows(kFixedCount);
-    Button1->SetCaption("&Ok");
-    Button1->SetModalResult(mrOk);
-    Button2->SetCaption("Отмена");
-    Button2->SetModalResult(mrCancel);
+    SetUpCloseButtons(Button1, Button2);
     DispatchEvent(std::bind_front(&TForm2::FormCreate, this), this);
 }
 

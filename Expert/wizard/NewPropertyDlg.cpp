@@ -33,10 +33,7 @@ TForm1::TForm1(TComponent* owner)
                            {PropertyType, kPropertyTypePlace},
                            {Button1, kButton1Place},
                            {Button2, kButton2Place}});
-    Button1->SetCaption("&Ok");
-    Button1->SetModalResult(mrOk);
-    Button2->SetCaption("Отмена");
-    Button2->SetModalResult(mrCancel);
+    SetUpCloseButtons(Button1, Button2);
 }
 
 TForm1::~TForm1()

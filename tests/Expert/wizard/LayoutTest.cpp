@@ -67,6 +67,15 @@ void ExpectDesignedFont(TForm& form)
     EXPECT_EQ(form.Widget()->font().pixelSize(), 11);
 }
 
+// Enter and Esc press neither.
+void ExpectCloseButtonsOnly(TButton* ok, TButton* cancel)
+{
+    for (TButton* button : {ok, cancel})
+        EXPECT_FALSE(button->Default() || button->Cancel());
+    EXPECT_EQ(ok->ModalResult(), mrOk);
+    EXPECT_EQ(cancel->ModalResult(), mrCancel);
+}
+
 constexpr TPlace Label(int left, int top) { return {left, top, kAutoSized, kAutoSized}; }
 
 class WizardLayout : public testing::Test {
@@ -193,10 +202,7 @@ TEST_F(WizardLayout, TheNewPropertyDialogIsLaidOutAsDesigned)
         {f.Button1, "Button1", typeid(TButton), &f, {40, 96, 81, 25}, "&Ok", 2},
         {f.Button2, "Button2", typeid(TButton), &f, {184, 96, 81, 25}, "Отмена", 3},
     });
-    for (TButton* button : {f.Button1, f.Button2})
-        EXPECT_FALSE(button->Default() || button->Cancel());
-    EXPECT_EQ(f.Button1->ModalResult(), mrOk);
-    EXPECT_EQ(f.Button2->ModalResult(), mrCancel);
+    ExpectCloseButtonsOnly(f.Button1, f.Button2);
 }
 
 TEST_F(WizardLayout, TheNewMethodDialogIsLaidOutAsDesigned)
@@ -217,8 +223,5 @@ TEST_F(WizardLayout, TheNewMethodDialogIsLaidOutAsDesigned)
         {f.Button1, "Button1", typeid(TButton), &f, {32, 224, 121, 33}, "&Ok", 3},
         {f.Button2, "Button2", typeid(TButton), &f, {264, 224, 113, 33}, "Отмена", 4},
     });
-    for (TButton* button : {f.Button1, f.Button2})
-        EXPECT_FALSE(button->Default() || button->Cancel());
-    EXPECT_EQ(f.Button1->ModalResult(), mrOk);
-    EXPECT_EQ(f.Button2->ModalResult(), mrCancel);
+    ExpectCloseButtonsOnly(f.Button1, f.Button2);
 }
