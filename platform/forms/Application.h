@@ -27,7 +27,7 @@ public:
     void CreateForm(TFormClass*& reference)
     {
         reference = NewForm<TFormClass>(this);
-        if (!mainForm_)
+        if (!MainForm())  // none yet, or freed
             mainForm_ = reference;
     }
 

@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -170,6 +170,8 @@ int TForm::RunModalLoop()
 {
     QEventLoop loop;
     modalLoop_ = &loop;
+    QWidget* owner = window_->parentWidget();
+    SetOwnerWindow(ShownFrom());
     window_->setWindowModality(Qt::ApplicationModal);
     PlaceOnScreen();
     window_->show();
@@ -178,7 +180,28 @@ int TForm::RunModalLoop()
     modalLoop_ = nullptr;
     window_->hide();
     window_->setWindowModality(Qt::NonModal);
+    SetOwnerWindow(owner);
     return modalResult_ == mrNone ? mrCancel : modalResult_;
+}
+
+QWidget* TForm::ShownFrom() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_)
+        return modal;
+    if (auto* host = static_cast<QWidget*>(Application->Handle()))
+        return host;
+    return window_->parentWidget();  // the window it was made for, if any
+}
+
+// A window with a parent window is transient for it: the window manager keeps it
+// above that one and centres it there.
+void TForm::SetOwnerWindow(QWidget* owner)
+{
+    if (window_->parentWidget() == owner)
+        return;
+    QPoint place = window_->pos();
+    window_->setParent(owner, window_->windowFlags());
+    window_->move(place);
 }
 
 void TForm::Show()
@@ -223,7 +246,8 @@ void TForm::PressKey(bool enter)
 
 void TForm::PlaceOnScreen()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QWidget* owner = window_->parentWidget();
+    QScreen* screen = owner ? owner->screen() : window_->screen();
     if (position_ != poScreenCenter || !screen)
         return;
     QRect frame = window_->frameGeometry();

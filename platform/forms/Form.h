@@ -56,7 +56,9 @@ public:
     void SetDefaultButton(TButton* button, bool isDefault) { AssignRole(defaultButton_, button, isDefault); }
     void SetCancelButton(TButton* button, bool isCancel) { AssignRole(cancelButton_, button, isCancel); }
 
-    // The Qt presenter's modal showing: a local loop until a result is set.
+    // The Qt presenter's modal showing: a local loop until a result is set. The
+    // window is transient for the one it was shown from: the innermost modal
+    // window, else Application->Handle, else the one it was made for.
     int RunModalLoop();
 
 protected:
@@ -68,7 +70,9 @@ private:
 
     static void AssignRole(TButton*& role, TButton* button, bool takes);
     void PressKey(bool enter);
-    void PlaceOnScreen();
+    void PlaceOnScreen();  // poScreenCenter: the centre of the screen of the window shown from
+    QWidget* ShownFrom() const;
+    void SetOwnerWindow(QWidget* owner);
     void CloseRequested();
     int MenuHeight() const;
     void LayOut();

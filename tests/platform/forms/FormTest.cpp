@@ -435,6 +435,33 @@ TEST(Form, FormsOfAPluginAreWindowsTransientForTheHostsWindow)
     EXPECT_TRUE(dialog.Widget()->isWindow());
 }
 
+TEST(Form, ANestedModalFormIsTransientForTheModalFormItWasShownFrom)
+{
+    QWidget host;
+    Application->SetHandle(&host);
+    TDialog wizard(nullptr);
+    TDialog newMethod(&wizard);
+    Application->SetHandle(nullptr);
+    QWidget* wizardOwner = nullptr;
+    QWidget* newMethodOwner = nullptr;
+
+    WhenLoopRuns([&] {
+        wizardOwner = wizard.Widget()->parentWidget();
+        WhenLoopRuns([&] {
+            newMethodOwner = newMethod.Widget()->parentWidget();
+            EXPECT_TRUE(newMethod.Widget()->isWindow());
+            newMethod.OKBtn->Click();
+        });
+        EXPECT_EQ(newMethod.ShowModal(), mrOk);
+        wizard.CancelBtn->Click();
+    });
+    EXPECT_EQ(wizard.ShowModal(), mrCancel);
+
+    EXPECT_EQ(wizardOwner, &host);
+    EXPECT_EQ(newMethodOwner, wizard.Widget());
+    EXPECT_EQ(newMethod.Widget()->parentWidget(), &host);  // only while it is shown from there
+}
+
 TEST(Form, AScreenCentredFormIsCentredWhenShown)
 {
     TDialog dialog(nullptr);
