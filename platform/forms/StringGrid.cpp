@@ -1,11 +1,14 @@
-// String grids over QTableWidget: Qt's own headers are hidden, and the fixed
-// rows and columns are ordinary cells that take no edits.
+// String grids over QTableWidget: Qt's own headers are hidden, the fixed rows
+// and columns are ordinary cells that take no edits, and the cursor keeps to
+// the editable cells.
 #include "platform/forms/StringGrid.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/text/Exception.h"
@@ -34,9 +37,49 @@ public:
 
 }  // namespace
 
+class TStringGrid::TGridWidget : public QTableWidget {
+public:
+    explicit TGridWidget(TStringGrid& grid) : QTableWidget(kDefaultRowCount, kDefaultColCount), grid_(grid) {}
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        switch (action) {
+        case MoveNext:
+            return grid_.StepEditable(currentIndex(), 1);
+        case MovePrevious:
+            return grid_.StepEditable(currentIndex(), -1);
+        default:
+            return grid_.NearestEditable(QTableWidget::moveCursor(action, modifiers));
+        }
+    }
+
+    // A click on a header cell leaves the cursor and the selection where they are.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (QModelIndex cell = indexAt(event->position().toPoint()); cell.isValid() && grid_.IsFixed(cell)) {
+            setFocus(Qt::MouseFocusReason);
+            event->accept();
+            return;
+        }
+        QTableWidget::mousePressEvent(event);
+    }
+
+    // Whatever else would put the cursor on a header (a drag across one, Qt's
+    // first focus) puts it on the nearest editable cell.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QTableWidget::currentChanged(current, previous);
+        if (current.isValid() && grid_.IsFixed(current))
+            selectionModel()->setCurrentIndex(grid_.NearestEditable(current), QItemSelectionModel::NoUpdate);
+    }
+
+private:
+    TStringGrid& grid_;
+};
+
 TStringGrid::TStringGrid(TComponent* owner, const std::string& name)
-    : TControl(owner, name, new QTableWidget(kDefaultRowCount, kDefaultColCount)),
-      table_(static_cast<QTableWidget*>(Widget()))
+    : TControl(owner, name, new TGridWidget(*this)), table_(static_cast<TGridWidget*>(Widget()))
 {
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
@@ -44,6 +87,8 @@ TStringGrid::TStringGrid(TComponent* owner, const std::string& name)
     table_->horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
     table_->setItemDelegate(new Cp1251CellDelegate(table_));
     table_->setTabKeyNavigation(true);
+    table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed);
     SetDefaultRowHeight(kDefaultRowHeight);
     MarkFixedCells();
 }
@@ -73,6 +118,34 @@ void TStringGrid::SetFixedRows(int count)
 {
     fixedRows_ = count;
     MarkFixedCells();
+}
+
+int TStringGrid::Col() const { return table_->currentColumn(); }
+int TStringGrid::Row() const { return table_->currentRow(); }
+
+bool TStringGrid::IsFixed(const QModelIndex& cell) const
+{
+    return cell.row() < fixedRows_ || cell.column() < fixedCols_;
+}
+
+QModelIndex TStringGrid::NearestEditable(const QModelIndex& cell) const
+{
+    if (!cell.isValid())
+        return cell;
+    return table_->model()->index(std::max(cell.row(), fixedRows_), std::max(cell.column(), fixedCols_));
+}
+
+// The editable cells in reading order, as a ring: step 1 is Tab, -1 Shift+Tab.
+QModelIndex TStringGrid::StepEditable(const QModelIndex& cell, int step) const
+{
+    int cols = ColCount() - fixedCols_;
+    int cells = cols * (RowCount() - fixedRows_);
+    if (cells <= 0)
+        return {};
+    QModelIndex from = NearestEditable(cell.isValid() ? cell : table_->model()->index(fixedRows_, fixedCols_));
+    int position = (from.row() - fixedRows_) * cols + (from.column() - fixedCols_);
+    int next = ((position + step) % cells + cells) % cells;
+    return table_->model()->index(fixedRows_ + next / cols, fixedCols_ + next % cols);
 }
 
 int TStringGrid::DefaultRowHeight() const
@@ -132,4 +205,7 @@ void TStringGrid::MarkFixedCells()
             item->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
             item->setBackground(fixed ? table_->palette().button() : table_->palette().base());
         }
+    QModelIndex current = table_->currentIndex();
+    if (!current.isValid() || IsFixed(current))
+        table_->setCurrentIndex(NearestEditable(table_->model()->index(fixedRows_, fixedCols_)));
 }

@@ -1,13 +1,15 @@
 // A grid of text cells, Cells(col, row). The first FixedRows rows and FixedCols
-// columns are headers the user cannot edit; the others are edited in place,
-// and Tab moves from cell to cell.
+// columns are headers the user cannot edit or select; the others are edited in
+// place. The current cell (Col, Row) is always an editable one: it starts at the
+// first, Tab and Shift+Tab step through them row by row and wrap, the arrow keys
+// stop at the headers, and a key typed on a cell starts editing it.
 #pragma once
 
 #include <string>
 
 #include "platform/forms/Control.h"
 
-class QTableWidget;
+class QModelIndex;
 
 class TStringGrid : public TControl {
 public:
@@ -21,6 +23,8 @@ public:
     int FixedRows() const { return fixedRows_; }
     void SetFixedCols(int count);
     void SetFixedRows(int count);
+    int Col() const;
+    int Row() const;
     int DefaultRowHeight() const;
     void SetDefaultRowHeight(int height);
 
@@ -30,10 +34,15 @@ public:
     void SetColWidths(int col, int width);
 
 private:
+    class TGridWidget;
+
     void CheckCell(int col, int row) const;
     void MarkFixedCells();
+    bool IsFixed(const QModelIndex& cell) const;
+    QModelIndex NearestEditable(const QModelIndex& cell) const;  // invalid when there is none
+    QModelIndex StepEditable(const QModelIndex& cell, int step) const;
 
-    QTableWidget* table_;
+    TGridWidget* table_;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -254,4 +255,104 @@ TEST(StringGrid, FixedHeadersAreNotEditableAndCellsHoldBytes)
     EXPECT_EQ(grid->Cells(2, 4), "имя");
     EXPECT_THROW(grid->Cells(3, 0), Exception);
     EXPECT_THROW(grid->SetCells(0, 5, "x"), Exception);
+}
+
+namespace {
+
+// A key as the user types it: to the widget that has the focus.
+void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void TypeText(const QString& text)
+{
+    for (QChar character : text)
+        Type(0, Qt::NoModifier, character);
+}
+
+// The new-method dialog's argument grid: 3 columns, 5 rows, one fixed of each, focused in a shown window.
+struct ArgumentGrid {
+    ArgumentGrid()
+    {
+        Grid->SetBounds(8, 96, 393, 113);
+        Grid->SetColCount(3);
+        Grid->SetRowCount(5);
+        Form.Show();
+        QApplication::setActiveWindow(Form.Widget());
+        Grid->Widget()->setFocus();
+    }
+
+    std::pair<int, int> Cursor() const { return {Grid->Col(), Grid->Row()}; }
+
+    TForm Form{nullptr, "Form2"};
+    TStringGrid* Grid = new TStringGrid(&Form, "StringGrid1");
+};
+
+}  // namespace
+
+TEST(StringGrid, TheCursorStartsOnTheFirstEditableCellAndTabStepsThroughEditableCellsOnly)
+{
+    ArgumentGrid grid;
+    EXPECT_EQ(grid.Cursor(), std::make_pair(1, 1));
+
+    std::vector<std::pair<int, int>> tabbed;
+    for (int i = 0; i < 8; ++i) {
+        Type(Qt::Key_Tab);
+        tabbed.push_back(grid.Cursor());
+    }
+    EXPECT_EQ(tabbed, (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {1, 1}}));
+    Type(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Cursor(), std::make_pair(2, 4));
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(grid.Cursor(), std::make_pair(1, 1));
+}
+
+TEST(StringGrid, ArrowKeysStopAtTheHeadersAndAClickOnAHeaderSelectsNothing)
+{
+    ArgumentGrid grid;
+    const struct {
+        int Key;
+        std::pair<int, int> Cursor;
+    } steps[] = {
+        {Qt::Key_Left, {1, 1}}, {Qt::Key_Up, {1, 1}},    {Qt::Key_Down, {1, 2}}, {Qt::Key_Right, {2, 2}},
+        {Qt::Key_Right, {2, 2}}, {Qt::Key_Home, {1, 2}}, {Qt::Key_End, {2, 2}},  {Qt::Key_PageUp, {2, 1}},
+    };
+    for (const auto& step : steps) {
+        Type(step.Key);
+        EXPECT_EQ(grid.Cursor(), step.Cursor) << "after key " << step.Key;
+    }
+
+    auto* table = static_cast<QTableWidget*>(grid.Grid->Widget());
+    for (auto [row, col] : {std::pair{0, 2}, std::pair{3, 0}}) {
+        const QPoint at = table->visualRect(table->model()->index(row, col)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &release);
+        EXPECT_EQ(grid.Cursor(), std::make_pair(2, 1));
+        EXPECT_TRUE(table->item(1, 2)->isSelected());
+    }
+}
+
+TEST(StringGrid, KeysTypedOnTheCurrentCellEditItAndTabKeepsWhatWasTyped)
+{
+    ArgumentGrid grid;
+    TypeText(QStringLiteral("int"));
+    Type(Qt::Key_Tab);
+    TypeText(QStringLiteral("ширина"));
+    Type(Qt::Key_Tab);
+    TypeText(QStringLiteral("char*"));
+    Type(Qt::Key_Down);  // leaving the cell any way keeps its text
+    EXPECT_EQ(grid.Grid->Cells(1, 1), "int");
+    EXPECT_EQ(grid.Grid->Cells(2, 1), "ширина");
+    EXPECT_EQ(grid.Grid->Cells(1, 2), "char*");
+    EXPECT_EQ(grid.Cursor(), std::make_pair(1, 3));
 }
