@@ -2,28 +2,50 @@
 // the wizard's base-class choice is one.
 #include "platform/forms/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Cp1251.h"
 
+// Enter goes on to the form (its default button): Qt would take it as a pick of
+// the item that the text names and tell of a change that is none.
+class TComboBox::TComboWidget : public QComboBox {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !view()->isVisible()) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+};
+
 TComboBox::TComboBox(TComponent* owner, const std::string& name)
-    : TControl(owner, name, new QComboBox),
+    : TControl(owner, name, new TComboWidget),
       combo_(static_cast<QComboBox*>(Widget())),
       items_(std::make_unique<TItemStrings>(combo_->model(),
                                             [this](const std::function<void()>& change) {
-                                                // Qt would put the first item added into the text.
+                                                // Qt would make the first item added the current one and its text.
                                                 QSignalBlocker quiet(combo_);
                                                 QString text = combo_->currentText();
+                                                QPersistentModelIndex current =
+                                                    combo_->model()->index(combo_->currentIndex(), 0);
                                                 change();
+                                                combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
                                                 combo_->setEditText(text);
                                             })),
       Items(items_.get())
 {
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
+    // The platform completes nothing: Qt's inline completion would change the text unseen by OnChange.
+    combo_->setCompleter(nullptr);
     HoldCp1251Text(combo_->lineEdit());
     QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, [this] { Change(); });
     QObject::connect(combo_, &QComboBox::activated, [this] { Change(); });
@@ -45,4 +67,18 @@ void TComboBox::SetText(const std::string& text)
 void TComboBox::Change()
 {
     DispatchEvent(OnChange, this);
+}
+
+int TComboBox::ItemIndex() const
+{
+    int index = combo_->currentIndex();
+    return index >= 0 && combo_->itemText(index) == combo_->currentText() ? index : -1;
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    QSignalBlocker quiet(combo_);
+    combo_->setCurrentIndex(index);
+    if (combo_->currentIndex() < 0)
+        combo_->setEditText(QString());
 }

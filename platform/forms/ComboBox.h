@@ -1,6 +1,7 @@
 // An editable drop-down combo box: a text the user may type or pick from the
 // list. OnChange runs when the user changes the text, by typing or by picking;
-// the program's own changes of the text or the list run nothing.
+// the program's own changes of the text or the list run nothing, and adding
+// items leaves the text and ItemIndex as they were. Enter belongs to the form.
 #pragma once
 
 #include <memory>
@@ -18,11 +19,15 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    int ItemIndex() const;  // the item the text shows, -1 when it shows none (typed)
+    void SetItemIndex(int index);  // -1 empties the text
 
     TNotifyEvent OnChange;
     void Change();  // runs OnChange, as a change by the user does
 
 private:
+    class TComboWidget;
+
     QComboBox* combo_;
     std::unique_ptr<TItemStrings> items_;
 

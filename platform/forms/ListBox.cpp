@@ -2,15 +2,36 @@
 // the user's picks only.
 #include "platform/forms/ListBox.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <utility>
 
 #include "platform/forms/Application.h"
 
+namespace {
+
+bool IsMoveKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 // The platform's list box tells of a pick when the mouse button goes up, even
 // when the click left the selection as it was; a selection that follows the
-// mouse while the button is down waits for that.
+// mouse while the button is down waits for that. A click on the empty area
+// below the items is no pick and keeps the selection.
 class TListBox::TListWidget : public QListWidget {
 public:
     explicit TListWidget(TListBox& box) : box_(box) {}
@@ -20,8 +41,25 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
+        if (!indexAt(event->position().toPoint()).isValid()) {
+            setFocus(Qt::MouseFocusReason);
+            event->accept();
+            return;
+        }
         mouseDown_ = true;
         QListWidget::mousePressEvent(event);
+    }
+
+    // With nothing selected, Qt's cursor may already stand on an item; the first
+    // move picks the first item (End the last) instead of stepping from there.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (box_.ItemIndex() < 0 && count() > 0 && IsMoveKey(event->key())) {
+            setCurrentRow(event->key() == Qt::Key_End ? count() - 1 : 0);
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override

@@ -356,3 +356,99 @@ TEST(StringGrid, KeysTypedOnTheCurrentCellEditItAndTabKeepsWhatWasTyped)
     EXPECT_EQ(grid.Grid->Cells(1, 2), "char*");
     EXPECT_EQ(grid.Cursor(), std::make_pair(1, 3));
 }
+
+namespace {
+
+// A list of three classes in a shown window, with the focus, recording its picks.
+struct ClassList {
+    ClassList()
+    {
+        List->SetBounds(8, 40, 169, 273);
+        for (const char* name : {"TFirst", "TSecond", "TThird"})
+            List->Items->Add(name);
+        List->OnClick = [this](TObject*) { Picks.push_back(List->ItemIndex()); };
+        Form.Show();
+        QApplication::setActiveWindow(Form.Widget());
+        List->Widget()->setFocus();
+    }
+
+    void ClickAt(const QPoint& at)
+    {
+        QWidget* viewport = static_cast<QListWidget*>(List->Widget())->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
+
+    TForm Form{nullptr, "Form1"};
+    TListBox* List = new TListBox(&Form, "ListBox1");
+    std::vector<int> Picks;
+};
+
+}  // namespace
+
+TEST(ListBox, TheFirstKeyWithNothingSelectedPicksTheFirstItemAndTheKeysMoveFromThere)
+{
+    for (int first : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home}) {
+        ClassList list;
+        Type(first);
+        EXPECT_EQ(list.List->ItemIndex(), 0) << "first key " << first;
+        EXPECT_EQ(list.Picks, std::vector<int>{0});
+    }
+    ClassList list;
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home})
+        Type(key);
+    EXPECT_EQ(list.Picks, (std::vector<int>{0, 1, 0, 2, 0}));
+}
+
+TEST(ListBox, AClickBelowTheLastItemKeepsTheSelectionAndIsNoPick)
+{
+    ClassList list;
+    list.List->SetItemIndex(1);
+    auto* widget = static_cast<QListWidget*>(list.List->Widget());
+    QRect last = widget->visualItemRect(widget->item(2));
+    list.ClickAt(QPoint(last.center().x(), last.bottom() + 20));
+    EXPECT_EQ(list.List->ItemIndex(), 1);
+    EXPECT_TRUE(list.Picks.empty());
+}
+
+TEST(ComboBox, AddingItemsLeavesTextAndItemIndexAndEnterOnAMatchingTextChangesNothing)
+{
+    TForm form(nullptr, "PagesDlg");
+    auto* combo = new TComboBox(&form, "ComboBox1");
+    int changes = 0;
+    combo->OnChange = [&](TObject*) { ++changes; };
+    combo->Items->Add("TButton");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), "");
+    combo->SetText("TLabel");
+    combo->Items->Add("TLabel");
+    EXPECT_EQ(combo->Text(), "TLabel");
+    combo->SetItemIndex(0);
+    EXPECT_EQ(combo->Text(), "TButton");
+    combo->Items->Add("TEdit");
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    EXPECT_EQ(combo->Text(), "TButton");
+    combo->SetItemIndex(-1);
+    EXPECT_EQ(combo->Text(), "");
+    EXPECT_EQ(changes, 0);
+
+    auto* ok = new TButton(&form, "OKBtn");
+    ok->SetDefault(true);
+    int okClicks = 0;
+    ok->OnClick = [&](TObject*) { ++okClicks; };
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    combo->Widget()->setFocus();
+    TypeText(QStringLiteral("TEdit"));
+    EXPECT_EQ(combo->Text(), "TEdit");
+    EXPECT_EQ(combo->ItemIndex(), -1);  // typed, not picked
+    int typed = changes;
+    Type(Qt::Key_Return);
+    EXPECT_EQ(changes, typed);
+    EXPECT_EQ(combo->Text(), "TEdit");
+    EXPECT_EQ(okClicks, 1);  // Enter is the form's
+}
