@@ -1,0 +1,162 @@
+// Loading an expert library with dlopen and calling its entry. Every call into
+// the library's code catches whatever it throws: an expert's fault is reported
+// against that expert and never ends the IDE.
+#include "platform/ide/ExpertLibrary.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <utility>
+
+#include "platform/forms/Cp1251.h"
+#include "platform/ide/FileSystemName.h"
+
+ExpertLibrary* ExpertLibrary::initialising_ = nullptr;
+
+namespace {
+
+// A name without a slash is a file in the current directory, as the registry
+// means it, never a name for dlopen to search the system's library paths for.
+std::string LibraryPath(const std::string& library)
+{
+    const std::string path = FileSystemName(library);
+    return path.find('/') == std::string::npos ? "./" + path : path;
+}
+
+// Refuses what is not a regular file before dlopen opens it, which would block
+// on a FIFO. Gives the reason, or the empty text when the file will do.
+QString RegularFileProblem(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return S_ISREG(status.st_mode) ? QString() : QStringLiteral("not a regular file");
+}
+
+QString Quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+QString CurrentExceptionText()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return FromCp1251(error.what());
+    } catch (...) {
+        return QStringLiteral("an exception of unknown type");
+    }
+}
+
+}  // namespace
+
+ExpertLibrary::ExpertLibrary(RegisteredExpert entry) : entry_(std::move(entry)) {}
+
+ExpertLibrary::~ExpertLibrary()
+{
+    Close();
+}
+
+QString ExpertLibrary::Name() const
+{
+    return FromCp1251(entry_.Name);
+}
+
+QString ExpertLibrary::LibraryText() const
+{
+    return Quoted(FromCp1251(entry_.Library));
+}
+
+QString ExpertLibrary::LoadedMessage() const
+{
+    return QStringLiteral("Expert %1 loaded from %2").arg(Quoted(Name()), LibraryText());
+}
+
+bool ExpertLibrary::ReportError(const QString& reason)
+{
+    error_ = QStringLiteral("Expert %1: %2").arg(Quoted(Name()), reason);
+    state_ = State::Failed;
+    return false;
+}
+
+bool ExpertLibrary::Load()
+{
+    if (!entry_.Error.empty())
+        return ReportError(QStringLiteral("the registry value cannot be read: ") + FromCp1251(entry_.Error));
+    if (entry_.Library.empty())
+        return ReportError(QStringLiteral("the registry value names no library"));
+    const std::string path = LibraryPath(entry_.Library);
+    if (const QString problem = RegularFileProblem(path); !problem.isEmpty())
+        return ReportError(QStringLiteral("cannot load %1: %2").arg(LibraryText(), problem));
+    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_)
+        return ReportError(QStringLiteral("cannot load %1: %2").arg(LibraryText(), QString::fromLocal8Bit(::dlerror())));
+    init_ = reinterpret_cast<InitExpertFunction>(::dlsym(handle_, kInitExpertName));
+    if (!init_) {
+        Close();  // none of its code has been asked for anything
+        return ReportError(QStringLiteral("%1 has no entry %2").arg(LibraryText(), QLatin1StringView(kInitExpertName)));
+    }
+    state_ = State::Loaded;
+    return true;
+}
+
+bool ExpertLibrary::Initialise(HostServices* services)
+{
+    initialising_ = this;
+    ExpertDoneProcedure done = nullptr;
+    bool ok = false;
+    QString thrown;
+    try {
+        ok = init_(services, &ExpertLibrary::RegisterExpert, &done);
+    } catch (...) {
+        thrown = CurrentExceptionText();
+    }
+    initialising_ = nullptr;
+    const QString entry = QStringLiteral("%1 of %2").arg(QLatin1StringView(kInitExpertName), LibraryText());
+    if (!thrown.isEmpty())
+        return ReportError(QStringLiteral("%1 threw: %2").arg(entry, thrown));
+    if (!ok)
+        return ReportError(QStringLiteral("%1 gave false").arg(entry));
+    done_ = done;
+    state_ = State::Running;
+    return true;
+}
+
+void ExpertLibrary::RegisterExpert(TIExpert* expert)
+{
+    if (initialising_ && expert)
+        initialising_->experts_.push_back(expert);
+}
+
+bool ExpertLibrary::Finish()
+{
+    bool clean = true;
+    if (state_ == State::Running)
+        state_ = State::Finished;
+    try {
+        if (done_)
+            std::exchange(done_, nullptr)();
+    } catch (...) {
+        clean = ReportError(QStringLiteral("its done procedure threw: ") + CurrentExceptionText());
+    }
+    for (TIExpert* expert : std::exchange(experts_, {})) {
+        try {
+            expert->DropReference();
+        } catch (...) {
+            clean = ReportError(QStringLiteral("dropping its expert threw: ") + CurrentExceptionText());
+        }
+    }
+    return clean;
+}
+
+void ExpertLibrary::Close()
+{
+    if (handle_)
+        ::dlclose(std::exchange(handle_, nullptr));
+    init_ = nullptr;
+    done_ = nullptr;
+}

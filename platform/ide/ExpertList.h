@@ -1,0 +1,17 @@
+// The experts that the registry names: under HKEY_CURRENT_USER
+// "Software\Borland\C++Builder\1.0\Experts" each string value is one expert,
+// its name the value's name and its data the library's file name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RegisteredExpert {
+    std::string Name;     // Windows-1251, as the registry holds it
+    std::string Library;  // Windows-1251, as the registry holds it
+    std::string Error;    // why the value could not be read; empty when it could
+};
+
+// In the registry's order; empty when the key does not exist. Throws
+// ERegistryException naming the file when the registry cannot be read.
+std::vector<RegisteredExpert> ListRegisteredExperts();

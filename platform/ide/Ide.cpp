@@ -1,0 +1,37 @@
+// Start-up and exit of the IDE stand-in. The host keeps the services'
+// first reference for its whole run; experts keep theirs without counting.
+#include "platform/ide/Ide.h"
+
+#include <QApplication>
+
+#include "platform/ide/IdeServices.h"
+#include "platform/ide/IdeWindow.h"
+
+Ide::Ide()
+    : experts_([this](const QString& message) { window_->ReportMessage(message); }),
+      window_(std::make_unique<IdeWindow>()),
+      services_(new IdeServices(objects_, window_.get()))
+{
+    window_->SetGalleryLines([this] { return experts_.GalleryLines(); });
+}
+
+Ide::~Ide()
+{
+    experts_.FinishAll();
+    window_.reset();
+    experts_.CloseAll();
+}
+
+void Ide::Start()
+{
+    window_->show();
+    experts_.LoadRegistered(services_);
+}
+
+int RunIde(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    Ide ide;
+    ide.Start();
+    return QApplication::exec();
+}

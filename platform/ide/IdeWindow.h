@@ -1,0 +1,35 @@
+// The IDE stand-in's main window: a menu bar whose Tools menu holds the item
+// named "ToolsGalleryItem" (experts insert their items after it), the editor
+// area of open modules, and the messages pane where loading and module errors
+// are reported.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+class ModuleTabs;
+class QListWidget;
+
+class IdeWindow : public QMainWindow {
+public:
+    IdeWindow();
+
+    // Opens the module, or reports in the messages pane why it cannot (false).
+    bool OpenModule(const std::string& fileName);
+    void ReportMessage(const QString& text);
+    QStringList Messages() const;
+    ModuleTabs* Editor() const { return editor_; }
+
+    // What the gallery lists: one line for each expert the IDE knows.
+    void SetGalleryLines(std::function<QStringList()> lines) { galleryLines_ = std::move(lines); }
+
+private:
+    void BuildMenus();
+    void ShowGallery();
+
+    ModuleTabs* editor_;
+    QListWidget* messages_;
+    std::function<QStringList()> galleryLines_;
+};

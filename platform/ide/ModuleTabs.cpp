@@ -1,0 +1,75 @@
+// Module tabs over QTabWidget. A tab is known by its file's absolute, normal
+// path, so "./a.cpp" and "a.cpp" bring the same tab forward.
+#include "platform/ide/ModuleTabs.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <filesystem>
+
+#include "platform/forms/Cp1251.h"
+#include "platform/ide/FileSystemName.h"
+#include "platform/ide/ModuleText.h"
+
+namespace {
+
+constexpr const char* kModuleKey = "modulePath";
+
+// The same file under any of its spellings; made before the file is read, so it
+// does not need the file to exist.
+QString ModuleKey(const std::string& fileName)
+{
+    std::error_code ignored;
+    const std::filesystem::path path = std::filesystem::weakly_canonical(FileSystemName(fileName), ignored);
+    return QString::fromLocal8Bit(path.native());
+}
+
+QString TabCaption(const std::string& fileName)
+{
+    const std::string::size_type slash = fileName.find_last_of('/');
+    return FromCp1251(slash == std::string::npos ? fileName : fileName.substr(slash + 1));
+}
+
+}  // namespace
+
+ModuleTabs::ModuleTabs(QWidget* parent) : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("Modules"));
+    setTabsClosable(true);
+    setDocumentMode(true);
+    connect(this, &QTabWidget::tabCloseRequested, this, [this](int index) { delete widget(index); });
+}
+
+void ModuleTabs::OpenModule(const std::string& fileName)
+{
+    const QString key = ModuleKey(fileName);
+    if (const int open = FindModule(key); open >= 0) {
+        setCurrentIndex(open);
+        return;
+    }
+    auto* editor = new QPlainTextEdit(ReadModuleText(fileName));
+    editor->setReadOnly(true);
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setProperty(kModuleKey, key);
+    editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const int index = addTab(editor, TabCaption(fileName));
+    setTabToolTip(index, key);
+    setCurrentIndex(index);
+}
+
+void ModuleTabs::CloseCurrentModule()
+{
+    delete currentWidget();
+}
+
+QPlainTextEdit* ModuleTabs::Module(int index) const
+{
+    return static_cast<QPlainTextEdit*>(widget(index));
+}
+
+int ModuleTabs::FindModule(const QString& key) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (widget(i)->property(kModuleKey).toString() == key)
+            return i;
+    return -1;
+}

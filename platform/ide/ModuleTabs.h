@@ -1,0 +1,22 @@
+// The editor area of the IDE stand-in: one read-only tab per open module. A
+// module already open is brought forward instead of being opened twice.
+#pragma once
+
+#include <QTabWidget>
+#include <string>
+
+class QPlainTextEdit;
+
+class ModuleTabs : public QTabWidget {
+public:
+    explicit ModuleTabs(QWidget* parent);
+
+    // Opens the file (a Windows-1251 name) as a module and makes its tab the
+    // current one. Throws Exception naming the file when it cannot be read.
+    void OpenModule(const std::string& fileName);
+    void CloseCurrentModule();
+    QPlainTextEdit* Module(int index) const;
+
+private:
+    int FindModule(const QString& key) const;
+};

@@ -1,0 +1,11 @@
+// Reads a file that the IDE opens as a module: the name is Windows-1251 bytes
+// as the system holds it, the text is decoded from Windows-1251 and its CR LF
+// line ends become plain line ends for the editor.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Throws Exception naming the file and the reason when it cannot be read or is
+// not a regular file.
+QString ReadModuleText(const std::string& fileName);

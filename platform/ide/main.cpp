@@ -1,0 +1,8 @@
+// ide, the IDE stand-in: a window with menus, an editor and a messages pane,
+// that loads the experts which the registry names.
+#include "platform/ide/Ide.h"
+
+int main(int argc, char** argv)
+{
+    return RunIde(argc, argv);
+}

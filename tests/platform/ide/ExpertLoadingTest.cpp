@@ -1,0 +1,175 @@
+// The IDE's experts from the registry to the exit: every failure (a missing
+// file, a library without the entry, an entry giving false or throwing, a value
+// that is no text, an unreadable registry) reported with the value's name and
+// the reason while the others still load; at exit the done procedure is
+// called, the expert's reference dropped and the library closed.
+#include <dlfcn.h>
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include "platform/ide/Ide.h"
+#include "platform/ide/IdeWindow.h"
+#include "tests/platform/ide/experts/RecordingExpert.h"
+#include "tests/platform/registry/RegistryFixture.h"
+
+namespace {
+
+constexpr const char* kExpertsKey = "\\Software\\Borland\\C++Builder\\1.0\\Experts";
+
+QString Text(const std::string& bytes)
+{
+    return QString::fromStdString(bytes);
+}
+
+// The recording expert's log, kept readable after the IDE has closed its
+// library by a handle of the test's own.
+class RecordingLibrary {
+public:
+    RecordingLibrary() : handle_(::dlopen(TEST_RECORDING_EXPERT, RTLD_NOW | RTLD_LOCAL)) {}
+    ~RecordingLibrary()
+    {
+        if (handle_)
+            ::dlclose(handle_);
+    }
+    const RecordingLog& Log() const
+    {
+        return *reinterpret_cast<RecordingLogFunction>(::dlsym(handle_, kRecordingLogName))();
+    }
+    void Close() { ::dlclose(std::exchange(handle_, nullptr)); }
+    static bool IsLoaded() { return ::dlopen(TEST_RECORDING_EXPERT, RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+
+private:
+    void* handle_;
+};
+
+class ExpertLoading : public RegistryFixture {
+protected:
+    static void Register(const std::string& name, const std::string& library)
+    {
+        WriteValue(kExpertsKey, name, library);
+    }
+    static QAction* RecordingItem(const Ide& ide)
+    {
+        return ide.Window().findChild<QAction*>(QString::fromLatin1(kRecordingItemName));
+    }
+};
+
+TEST_F(ExpertLoading, ReportsEachFailureWithItsNameAndLoadsTheOthers)
+{
+    const std::string missing = dir_.Path("missing.so");
+    std::filesystem::create_directory(dir_.Path("folder.so"));
+    const std::string text = dir_.Write("text.so", std::string(1024, 'x'));  // no ELF file
+    Register("Missing", missing);
+    Register("Folder", dir_.Path("folder.so"));
+    Register("Text", text);
+    Register("NoEntry", TEST_NO_ENTRY_EXPERT);
+    Register("False", TEST_FALSE_EXPERT);
+    Register("Throwing", TEST_THROWING_EXPERT);
+    Register("Recording", TEST_RECORDING_EXPERT);
+    Register("Empty", "");
+
+    Ide ide;
+    ide.Start();
+    const QStringList messages = ide.Window().Messages();
+    ASSERT_EQ(messages.size(), 8) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("Expert \"Missing\": cannot load \"%1\": No such file or directory").arg(Text(missing)));
+    EXPECT_EQ(messages[1], QStringLiteral("Expert \"Folder\": cannot load \"%1\": not a regular file").arg(Text(dir_.Path("folder.so"))));
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("Expert \"Text\": cannot load \"%1\": ").arg(Text(text))));
+    EXPECT_TRUE(messages[2].contains(QStringLiteral("invalid ELF header"))) << messages[2].toStdString();
+    EXPECT_EQ(messages[3], QStringLiteral("Expert \"NoEntry\": \"%1\" has no entry INITEXPERT0016").arg(Text(TEST_NO_ENTRY_EXPERT)));
+    EXPECT_EQ(messages[4], QStringLiteral("Expert \"False\": INITEXPERT0016 of \"%1\" gave false").arg(Text(TEST_FALSE_EXPERT)));
+    EXPECT_EQ(messages[5], QStringLiteral("Expert \"Throwing\": INITEXPERT0016 of \"%1\" threw: the expert refuses to start")
+                               .arg(Text(TEST_THROWING_EXPERT)));
+    EXPECT_EQ(messages[6], QStringLiteral("Expert \"Recording\" loaded from \"%1\"").arg(Text(TEST_RECORDING_EXPERT)));
+    EXPECT_EQ(messages[7], QStringLiteral("Expert \"Empty\": the registry value names no library"));
+    EXPECT_NE(RecordingItem(ide), nullptr);
+    EXPECT_TRUE(ide.Window().isVisible());
+}
+
+TEST_F(ExpertLoading, ReportsAValueThatIsNoTextAndLoadsTheOthers)
+{
+    PutFile(Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
+                 "\"Odd\"=dword:00000001\n\"Recording\"=\"" TEST_RECORDING_EXPERT "\"\n"));
+    Ide ide;
+    ide.Start();
+    const QStringList messages = ide.Window().Messages();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("Expert \"Odd\": the registry value cannot be read: Invalid data type for 'Odd'"));
+    EXPECT_EQ(messages[1], QStringLiteral("Expert \"Recording\" loaded from \"%1\"").arg(Text(TEST_RECORDING_EXPERT)));
+}
+
+TEST_F(ExpertLoading, ReportsARegistryThatCannotBeReadAndStartsWithoutExperts)
+{
+    PutFile("this is no registry file\n");
+    Ide ide;
+    ide.Start();
+    const QStringList messages = ide.Window().Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The experts cannot be read from the registry: Registry file \"%1\"")
+                                           .arg(Text(File().string()))))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("cannot be parsed")));
+    EXPECT_TRUE(ide.Experts().Libraries().empty());
+    EXPECT_TRUE(ide.Window().isVisible());
+}
+
+TEST_F(ExpertLoading, StartsQuietlyWhenNoExpertIsRegistered)
+{
+    Ide ide;
+    ide.Start();
+    EXPECT_TRUE(ide.Window().Messages().isEmpty());
+    EXPECT_TRUE(ide.Experts().Libraries().empty());
+}
+
+// A bare file name is the current folder's file, never one from the system's
+// library paths.
+TEST_F(ExpertLoading, TakesABareNameFromTheCurrentFolderOnly)
+{
+    std::filesystem::copy_file(TEST_FALSE_EXPERT, dir_.Path("Local.so"));
+    ScopedCurrentDirectory inDir(dir_.Root());
+    Register("Local", "Local.so");
+    Register("System", "libc.so.6");
+    Ide ide;
+    ide.Start();
+    const QStringList messages = ide.Window().Messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], QStringLiteral("Expert \"Local\": INITEXPERT0016 of \"Local.so\" gave false"));
+    EXPECT_EQ(messages[1], QStringLiteral("Expert \"System\": cannot load \"libc.so.6\": No such file or directory"));
+}
+
+TEST_F(ExpertLoading, AtExitCallsTheDoneProcedureDropsTheExpertAndClosesTheLibrary)
+{
+    RecordingLibrary library;
+    Register("Recording", TEST_RECORDING_EXPERT);
+    {
+        Ide ide;
+        ide.Start();
+        EXPECT_EQ(library.Log().Registrations, 1);
+        EXPECT_EQ(library.Log().ExpertsAlive, 1);
+        EXPECT_TRUE(library.Log().HadMainWindow);
+        EXPECT_EQ(library.Log().DoneCalls, 0);
+        EXPECT_EQ(ide.Objects().Count(), 1u) << "only the services: the expert dropped every reference it was given";
+    }
+    EXPECT_EQ(library.Log().DoneCalls, 1);
+    EXPECT_EQ(library.Log().ExpertsAlive, 0);
+    library.Close();
+    EXPECT_FALSE(RecordingLibrary::IsLoaded());
+}
+
+TEST_F(ExpertLoading, AClickOnTheExpertsItemReachesItsHandler)
+{
+    RecordingLibrary library;
+    Register("Recording", TEST_RECORDING_EXPERT);
+    Ide ide;
+    ide.Start();
+    QAction* item = RecordingItem(ide);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    item->trigger();
+    EXPECT_EQ(library.Log().Clicks, 2);
+    EXPECT_TRUE(library.Log().ClickHadSender);
+    EXPECT_EQ(ide.Objects().Count(), 1u) << "the sender handed to the handler is freed after the click";
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Modules in the editor: the text decoded from Windows-1251 with CR LF shown as
+// line ends, read-only; a Windows-1251 file name found on disk; a module that is
+// open already brought forward; a name that cannot be opened reported in the
+// messages pane while the IDE goes on.
+#include <sys/stat.h>
+
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include "platform/ide/IdeWindow.h"
+#include "platform/ide/ModuleTabs.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class ModuleOpening : public ::testing::Test {
+protected:
+    ModuleTabs& Editor() const { return *window_.Editor(); }
+    QString CurrentText() const { return Editor().Module(Editor().currentIndex())->toPlainText(); }
+
+    TempDir dir_;
+    ScopedCurrentDirectory inDir_{dir_.Root()};
+    IdeWindow window_;
+};
+
+TEST_F(ModuleOpening, ShowsTheTextDecodedWithLineEndsReadOnly)
+{
+    dir_.Write("Unit1.cpp", "// Привет\r\nint x;\r\n\r\n");
+    EXPECT_TRUE(window_.OpenModule("Unit1.cpp"));
+    ASSERT_EQ(Editor().count(), 1);
+    EXPECT_EQ(CurrentText(), QStringLiteral(u"// Привет\nint x;\n\n"));
+    EXPECT_TRUE(Editor().Module(0)->isReadOnly());
+    EXPECT_EQ(Editor().tabText(0), QStringLiteral("Unit1.cpp"));
+    EXPECT_TRUE(window_.Messages().isEmpty());
+}
+
+TEST_F(ModuleOpening, FindsAWindows1251NameInTheFileSystemsEncoding)
+{
+    const char8_t* utf8Name = u8"Модуль.cpp";
+    dir_.Write(reinterpret_cast<const char*>(utf8Name), "int y;\r\n");
+    EXPECT_TRUE(window_.OpenModule("Модуль.cpp"));  // the literal is Windows-1251 bytes
+    ASSERT_EQ(Editor().count(), 1);
+    EXPECT_EQ(Editor().tabText(0), QStringLiteral(u"Модуль.cpp"));
+    EXPECT_EQ(CurrentText(), QStringLiteral("int y;\n"));
+}
+
+TEST_F(ModuleOpening, BringsAnOpenModuleForwardUnderAnyOfItsNames)
+{
+    dir_.Write("a.cpp", "a");
+    dir_.Write("b.cpp", "b");
+    window_.OpenModule("a.cpp");
+    window_.OpenModule(dir_.Path("b.cpp"));
+    ASSERT_EQ(Editor().currentIndex(), 1);
+    for (const std::string& name : {std::string("./a.cpp"), dir_.Path("a.cpp"), std::string("a.cpp")}) {
+        Editor().setCurrentIndex(1);
+        EXPECT_TRUE(window_.OpenModule(name)) << name;
+        EXPECT_EQ(Editor().count(), 2) << name;
+        EXPECT_EQ(Editor().currentIndex(), 0) << name;
+    }
+}
+
+TEST_F(ModuleOpening, ReportsANameThatCannotBeOpenedAndGoesOn)
+{
+    std::filesystem::create_directory(dir_.Path("folder.cpp"));
+    ASSERT_EQ(::mkfifo(dir_.Path("fifo.cpp").c_str(), 0600), 0);  // opening it must not wait for a writer
+    dir_.Write("good.cpp", "ok");
+    const struct {
+        std::string name;
+        QString reason;
+    } cases[] = {
+        {"missing.cpp", QStringLiteral("No such file or directory")},
+        {"folder.cpp", QStringLiteral("not a regular file")},
+        {"fifo.cpp", QStringLiteral("not a regular file")},
+        {"", QStringLiteral("No such file or directory")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(window_.OpenModule(c.name)) << c.name;
+        ASSERT_FALSE(window_.Messages().isEmpty()) << c.name;
+        EXPECT_EQ(window_.Messages().last(),
+                  QStringLiteral("Cannot open module \"%1\": %2").arg(QString::fromStdString(c.name), c.reason));
+    }
+    EXPECT_EQ(Editor().count(), 0);
+    EXPECT_TRUE(window_.OpenModule("good.cpp"));
+    EXPECT_EQ(Editor().count(), 1);
+}
+
+}  // namespace
