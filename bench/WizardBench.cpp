@@ -1,0 +1,78 @@
+// How fast the wizard dialog answers on the large catalogue of the catalogue
+// benchmark: from constructing TPagesDlg to its filled base-class list, and
+// one ComboBox1Change for a class near the end, each beside one plain read()
+// of the files it goes through. Runs on Qt's offscreen platform.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Expert/wizard/PagesDlg.h"
+#include "bench/BestTime.h"
+#include "bench/LargeCatalogue.h"
+#include "catalogue/CatalogueTables.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ScriptedPresenter.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// A box would mean an error in the measured work: recorded, never waited for.
+void ExpectNoBox(const TScriptedPresenter& script, const std::string& during)
+{
+    Expect(script.Boxes().empty(), during + " reported: " + (script.Boxes().empty() ? "" : script.Boxes()[0].Text));
+}
+
+// Constructing opens the three tables and reads Names.dbf whole.
+void MeasureCreation(const std::filesystem::path& folder, const TScriptedPresenter& script)
+{
+    const ScopedCurrentDirectory inFolder(folder);
+    const double seconds = BestOfRounds(kRounds, [&] {
+        std::unique_ptr<TPagesDlg> dialog;
+        const double took = SecondsOf([&] { dialog = std::make_unique<TPagesDlg>(nullptr); });
+        Expect(dialog->ComboBox1->Items->Count() == kClasses,
+               "the base-class list holds " + std::to_string(dialog->ComboBox1->Items->Count()));
+        return took;
+    });
+    ExpectNoBox(script, "creating the dialog");
+    const std::vector<std::filesystem::path> files = {folder / kNamesFile};
+    PrintRow("TPagesDlg to its filled base-class list", seconds, FloorSeconds(files), TotalSize(files));
+}
+
+// A pick goes through all three tables: the lookup and both member lists.
+void MeasureBaseClassChange(const std::filesystem::path& folder, const TScriptedPresenter& script)
+{
+    const ScopedCurrentDirectory inFolder(folder);
+    TPagesDlg dialog(nullptr);
+    const std::string picked = CatalogueClassName(kClasses - kPickedFromEnd);
+    dialog.ComboBox1->SetText(picked);
+    const double seconds = BestSeconds(kRounds, [&] { dialog.ComboBox1->Change(); });
+    ExpectNoBox(script, "ComboBox1Change");
+    Expect(dialog.ListBox1->Items->Count() == kMethodsPerClass && dialog.ListBox3->Items->Count() == kPropertiesPerClass,
+           "the members of " + picked);
+    const std::vector<std::filesystem::path> files = CatalogueFiles(folder);
+    PrintRow("ComboBox1Change, a class near the end", seconds, FloorSeconds(files), TotalSize(files));
+}
+
+}  // namespace
+
+int main()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    try {
+        Application->Initialize();
+        const TScriptedPresenter script;
+        const TempDir work;
+        const std::filesystem::path large = work.Path("large");
+        std::filesystem::create_directory(large);
+        const double buildSeconds = SecondsOf([&] { BuildLargeCatalogue(large); });
+        PrintHeading(large, buildSeconds);
+        MeasureCreation(large, script);
+        MeasureBaseClassChange(large, script);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "wizard_bench: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
