@@ -5,20 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/hostapi/Expert.h"
+#include "tests/platform/hostapi/RawTable.h"
 #include "tests/platform/hostapi/RecordingHost.h"
 
 namespace {
-
-// Calls the operation at `position` of the object's table. On this ABI a
-// member operation is called as a plain function with the object first (after
-// a hidden result address, which the plain function takes in the same place).
-template <class Result, class... Arguments>
-Result CallAt(void* object, int position, Arguments... arguments)
-{
-    using Operation = Result (*)(void*, Arguments...);
-    void** table = *static_cast<void***>(object);
-    return reinterpret_cast<Operation>(table[position])(object, arguments...);
-}
 
 class AnsweringExpert final : public Referenced<AnsweringExpert, TIExpert> {
 public:

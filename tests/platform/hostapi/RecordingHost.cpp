@@ -124,15 +124,15 @@ bool RecordingServices::OpenModule(const std::string& fileName, const std::strin
     return true;
 }
 
-RecordingHost::RecordingHost()
+RecordingHost::RecordingHost(const std::vector<std::string>& toolsItems)
     : menuBar_(new RecordingMenuItem(*this, nullptr, "MenuBar", {})),
       tools_(menuBar_->AddChild("ToolsMenu", "Tools")),
       mainMenu_(new RecordingMainMenu(*this)),
       services_(new RecordingServices(*this))
 {
     menuBar_->AddChild("HelpMenu", "Help");
-    tools_->AddChild("ToolsOptionsItem", "Options");
-    tools_->AddChild("ToolsGalleryItem", "Gallery");
+    for (const std::string& name : toolsItems)
+        tools_->AddChild(name, name);
 }
 
 // Frees every object whatever references remain: an expert's failure paths

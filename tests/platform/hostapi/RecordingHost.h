@@ -64,8 +64,8 @@ private:
 
 class RecordingHost {
 public:
-    // A menu bar whose "Tools" submenu holds "ToolsGalleryItem".
-    RecordingHost();
+    // A menu bar whose "Tools" submenu holds these items.
+    explicit RecordingHost(const std::vector<std::string>& toolsItems = {"ToolsOptionsItem", "ToolsGalleryItem"});
     ~RecordingHost();
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
