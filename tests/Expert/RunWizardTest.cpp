@@ -3,6 +3,7 @@
 // the module request that follows OK, and fresh dialogs at every launch.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "catalogue/CatalogueTables.h"
@@ -123,12 +124,12 @@ TEST_F(RunWizardTest, EveryLaunchStartsFromFreshDialogs)
     QStringList seen;
     for (int launch = 0; launch < 2; ++launch) {
         WhenShown(QStringLiteral("Form1"), [&](QWidget* form1) {
-            seen << Child<QLineEdit>(form1, QStringLiteral("PropertyName"))->text();
+            seen << TextOf(form1, QStringLiteral("PropertyName"));
             Type(form1, QStringLiteral("PropertyName"), QStringLiteral("Count"));
             Press(form1, QStringLiteral("Button2"));
         });
         Launch([&](QWidget* wizard) {
-            seen << Child<QLineEdit>(wizard, QStringLiteral("ClassName"))->text();
+            seen << TextOf(wizard, QStringLiteral("ClassName"));
             Type(wizard, QStringLiteral("ClassName"), QStringLiteral("TGauge"));
             Press(wizard, QStringLiteral("Button8"));
             Press(wizard, QStringLiteral("CancelBtn"));

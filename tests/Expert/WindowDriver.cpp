@@ -78,6 +78,11 @@ void Type(QWidget* window, const QString& editName, const QString& text)
     Child<QLineEdit>(window, editName)->setText(text);
 }
 
+QString TextOf(QWidget* window, const QString& editName)
+{
+    return Child<QLineEdit>(window, editName)->text();
+}
+
 void Press(QWidget* window, const QString& buttonName)
 {
     Child<QAbstractButton>(window, buttonName)->click();

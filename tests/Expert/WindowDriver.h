@@ -22,6 +22,7 @@ Widget* Child(QWidget* window, const QString& name)
 }
 
 void Type(QWidget* window, const QString& editName, const QString& text);
+QString TextOf(QWidget* window, const QString& editName);
 void Press(QWidget* window, const QString& buttonName);
 
 // A visible window of that name, or null.
