@@ -6,6 +6,7 @@
 
 #include "platform/db/CreateTable.h"
 #include "platform/text/Exception.h"
+#include "platform/text/FileName.h"
 
 namespace {
 
@@ -24,15 +25,20 @@ const std::vector<TTableLayout>& CatalogueLayout()
     return layout;
 }
 
+bool TableExists(const std::filesystem::path& path)
+{
+    return std::filesystem::exists(ToFileSystemName(path.string()));
+}
+
 // False when the table was there already or another process made it meanwhile.
 bool CreateMissingTable(const std::filesystem::path& path, const std::vector<TFieldDef>& fields)
 {
-    if (std::filesystem::exists(path))
+    if (TableExists(path))
         return false;
     try {
         CreateDBaseTable(path.string(), fields);
     } catch (const Exception&) {
-        if (std::filesystem::exists(path))
+        if (TableExists(path))
             return false;
         throw;
     }

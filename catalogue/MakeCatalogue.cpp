@@ -16,6 +16,8 @@
 #include "platform/db/Table.h"
 #include "platform/forms/Presenter.h"
 #include "platform/text/Exception.h"
+#include "platform/text/FileName.h"
+#include "platform/text/Terminal.h"
 #include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
 
@@ -49,13 +51,14 @@ private:
 // so a directory whose name holds one is entered and its tables opened from ".".
 void EnterDirectory(const std::string& directory)
 {
+    const std::filesystem::path path = ToFileSystemName(directory);
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    std::filesystem::create_directories(path, error);
     if (error)
         throw Exception("Cannot create directory " + directory + ": " + error.message());
-    if (!std::filesystem::is_directory(directory))
+    if (!std::filesystem::is_directory(path))
         throw Exception("Not a directory: " + directory);
-    std::filesystem::current_path(directory, error);
+    std::filesystem::current_path(path, error);
     if (error)
         throw Exception("Cannot enter directory " + directory + ": " + error.message());
 }
@@ -67,7 +70,8 @@ void NameTable(TTable& table, const char* fileName)
 }
 
 // A header as the user named it, and where it is found once the catalogue's
-// directory is the current one.
+// directory is the current one; both the system's names (Windows-1251), while
+// the command line gives the file system's.
 struct THeader {
     std::string Given;
     std::string Path;
@@ -77,7 +81,7 @@ std::vector<THeader> HeadersOf(int count, char** given)
 {
     std::vector<THeader> headers;
     for (int i = 0; i < count; ++i)
-        headers.push_back({given[i], std::filesystem::absolute(given[i]).string()});
+        headers.push_back({FromFileSystemName(given[i]), FromFileSystemName(std::filesystem::absolute(given[i]).string())});
     return headers;
 }
 
@@ -102,19 +106,20 @@ std::optional<std::string> ImportFailure(const TCatalogue& catalogue, TConsolePr
 // when one failed.
 bool ImportHeader(const TCatalogue& catalogue, TConsolePresenter& presenter, const THeader& header)
 {
-    if (!TextModeReader(header.Path).IsOpen())
-        throw Exception("Cannot read header " + header.Given);
+    if (TextModeReader reader(header.Path); !reader.IsOpen())
+        throw Exception("Cannot read header " + header.Given + ": " + reader.OpenFailure());
     TStringList classes;
     ListHeaderClasses(header.Path.c_str(), classes);
     for (int i = 0; i < classes.Count(); ++i) {
         if (const auto failure = ImportFailure(catalogue, presenter, header.Path.c_str(), classes, i)) {
-            std::fprintf(stderr, "MakeCatalogue: %s: class %s not imported: %s\n", header.Given.c_str(),
-                         classes.Strings(i).c_str(), failure->c_str());
-            std::printf("%s: %d of %d classes imported\n", header.Given.c_str(), i, classes.Count());
+            WriteToTerminal(stderr, "MakeCatalogue: " + header.Given + ": class " + classes.Strings(i) +
+                                        " not imported: " + *failure);
+            WriteToTerminal(stdout, header.Given + ": " + std::to_string(i) + " of " +
+                                        std::to_string(classes.Count()) + " classes imported");
             return false;
         }
     }
-    std::printf("%s: %d classes imported\n", header.Given.c_str(), classes.Count());
+    WriteToTerminal(stdout, header.Given + ": " + std::to_string(classes.Count()) + " classes imported");
     return true;
 }
 
@@ -133,7 +138,7 @@ bool ImportHeaders(const std::vector<THeader>& headers)
         try {
             allImported = ImportHeader(catalogue, presenter, header) && allImported;
         } catch (const std::exception& failure) {
-            std::fprintf(stderr, "MakeCatalogue: %s\n", failure.what());
+            WriteToTerminal(stderr, std::string("MakeCatalogue: ") + failure.what());
             allImported = false;
         }
     }
@@ -144,16 +149,16 @@ bool ImportHeaders(const std::vector<THeader>& headers)
 
 int main(int argc, char** argv)
 {
-    const std::string directory = argc > 1 ? argv[1] : kHere;
     try {
+        const std::string directory = argc > 1 ? FromFileSystemName(argv[1]) : kHere;
         const std::vector<THeader> headers = HeadersOf(argc > 2 ? argc - 2 : 0, argv + 2);
         EnterDirectory(directory);
         for (const std::string& created : CreateCatalogueTables(kHere))
-            std::printf("%s created\n", created.c_str());
+            WriteToTerminal(stdout, created + " created");
         if (!headers.empty() && !ImportHeaders(headers))
             return kFailure;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "MakeCatalogue: %s\n", failure.what());
+        WriteToTerminal(stderr, std::string("MakeCatalogue: ") + failure.what());
         return kFailure;
     }
     return 0;

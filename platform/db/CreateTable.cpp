@@ -13,6 +13,7 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbfFormat.h"
 #include "platform/db/FileDescriptor.h"
+#include "platform/text/FileName.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ mode_t ModeForNewFiles() {
 
 void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fields) {
     std::string bytes = EmptyTable(path, fields);
-    std::string temporary = path + kTemporarySuffix;
+    const std::string target = ToFileSystemName(path);
+    std::string temporary = target + kTemporarySuffix;
     TFileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.Get() < 0)
         CannotCreate(path, std::strerror(errno));
@@ -117,7 +119,7 @@ void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fie
         throw;
     }
     int closed = fd.Close();
-    int linked = closed == 0 ? ::link(temporary.c_str(), path.c_str()) : -1;
+    int linked = closed == 0 ? ::link(temporary.c_str(), target.c_str()) : -1;
     int error = errno;
     ::unlink(temporary.c_str());
     if (linked != 0)

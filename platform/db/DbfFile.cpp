@@ -14,6 +14,7 @@
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbfFormat.h"
+#include "platform/text/OpenFile.h"
 
 namespace {
 
@@ -25,21 +26,18 @@ std::string SystemError() {
 }
 
 int OpenShared(const std::string& path, bool& writable) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    writable = fd >= 0;
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw EDatabaseError("Cannot open table " + path + ": " + SystemError());
-    return fd;
+    TOpenedFile file = OpenRegularFile(path, O_RDWR);
+    writable = file.IsOpen();
+    if (!file.IsOpen() && (file.Error() == EACCES || file.Error() == EROFS || file.Error() == EPERM))
+        file = OpenRegularFile(path, O_RDONLY);
+    if (!file.IsOpen())
+        throw EDatabaseError("Cannot open table " + path + ": " + file.Failure());
+    return file.Release();
 }
 
 }  // namespace
 
 TDbfFile::TDbfFile(const std::string& path) : path_(path), fd_(OpenShared(path_, writable_)) {
-    struct stat status {};
-    if (::fstat(fd_.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw EDatabaseError("Cannot open table " + path_ + ": not a regular file");
     // The size is taken after the header: an appender grows the file
     // before it counts the new record, never after.
     std::string head(dbf::kMaxHeaderLength, '\0');

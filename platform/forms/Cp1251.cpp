@@ -1,26 +1,21 @@
-// Windows-1251 conversion over Qt's codecs (ICU), and the input filter that
-// keeps edits to what the code page can hold.
+// Windows-1251 texts handed to Qt and read back, through the codec that the
+// whole system shares, and the input filter that keeps edits to what the code
+// page can hold.
 #include "platform/forms/Cp1251.h"
 
 #include <QLineEdit>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QString>
 #include <QValidator>
 
 #include <limits>
 
-#include "platform/text/Exception.h"
+#include "platform/text/Cp1251.h"
 
 namespace {
 
-constexpr const char* kCodecName = "windows-1251";
-
-std::string Encode(const QString& text, bool& failed)
+std::string_view Utf8View(const QByteArray& utf8)
 {
-    QStringEncoder encoder(kCodecName);
-    QByteArray bytes = encoder.encode(text);
-    failed = encoder.hasError();
-    return std::string(bytes.constData(), bytes.size());
+    return std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 class Cp1251Validator : public QValidator {
@@ -37,29 +32,18 @@ public:
 
 QString FromCp1251(std::string_view bytes)
 {
-    QStringDecoder decoder(kCodecName);
-    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    std::string utf8 = Cp1251ToUtf8(bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string ToCp1251(const QString& text)
 {
-    bool failed = false;
-    std::string bytes = Encode(text, failed);
-    if (!failed)
-        return bytes;
-    for (char32_t c : text.toUcs4())
-        if (!IsCp1251(QString::fromUcs4(&c, 1)))
-            throw Exception("Windows-1251 cannot hold the character U+" +
-                            QString::number(c, 16).toUpper().rightJustified(4, u'0').toStdString() +
-                            " of the text");
-    throw Exception("Windows-1251 cannot hold the text");
+    return Utf8ToCp1251(Utf8View(text.toUtf8()));
 }
 
 bool IsCp1251(const QString& text)
 {
-    bool failed = false;
-    Encode(text, failed);
-    return !failed;
+    return HoldsInCp1251(Utf8View(text.toUtf8()));
 }
 
 void HoldCp1251Text(QLineEdit* line)

@@ -3,19 +3,26 @@
 #include "platform/forms/QtPresenter.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <cstdio>
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Cp1251.h"
 #include "platform/forms/Form.h"
+#include "platform/text/Exception.h"
+#include "platform/text/FileName.h"
+#include "platform/text/Terminal.h"
+
+namespace {
+
+constexpr const char* kChooseAnother = ". Choose another file.";
+
+}  // namespace
 
 void TQtPresenter::ShowBox(const std::string& text, const std::string& caption, TBoxIcon icon)
 {
     if (!QApplication::instance()) {
-        std::fprintf(stderr, "%s: %s\n", QFile::encodeName(FromCp1251(caption)).constData(),
-                     QFile::encodeName(FromCp1251(text)).constData());
+        WriteToTerminal(stderr, caption + ": " + text);
         return;
     }
     QMessageBox box(icon == TBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, FromCp1251(caption),
@@ -25,15 +32,24 @@ void TQtPresenter::ShowBox(const std::string& text, const std::string& caption, 
     box.exec();
 }
 
+// The system names files in Windows-1251: a chosen file whose name the code
+// page cannot hold is refused, and the dialog comes back where it was.
 std::optional<std::string> TQtPresenter::ChooseFile(TFileDialogKind kind, const std::string& fileName)
 {
-    // Paths are the file system's bytes, as the file streams take them.
-    QString initial = QFile::decodeName(QByteArray::fromStdString(fileName));
-    QString chosen = kind == TFileDialogKind::Open ? QFileDialog::getOpenFileName(nullptr, QString(), initial)
-                                                   : QFileDialog::getSaveFileName(nullptr, QString(), initial);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return QFile::encodeName(chosen).toStdString();
+    QString initial = FromCp1251(fileName);
+    for (;;) {
+        QString chosen = kind == TFileDialogKind::Open ? QFileDialog::getOpenFileName(nullptr, QString(), initial)
+                                                       : QFileDialog::getSaveFileName(nullptr, QString(), initial);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        try {
+            return FromFileSystemName(chosen.toUtf8().toStdString());
+        } catch (const Exception& refusal) {
+            ShowBox(refusal.Message() + kChooseAnother, Application ? Application->Title() : std::string(),
+                    TBoxIcon::Stop);
+        }
+        initial = chosen;
+    }
 }
 
 int TQtPresenter::ShowModal(TForm& form)

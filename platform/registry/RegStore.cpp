@@ -4,6 +4,7 @@
 #include "platform/registry/RegStore.h"
 
 #include "platform/registry/ERegistryException.h"
+#include "platform/text/FileName.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -27,9 +28,11 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 constexpr mode_t kPermissionBits = 07777;
 constexpr std::size_t kReadChunk = 65536;
 
+// The registry's own file is named by the environment, in the file system's
+// encoding; a message is a Windows-1251 text.
 std::string Quoted(const std::filesystem::path& path)
 {
-    return "\"" + path.string() + "\"";
+    return "\"" + FileSystemNameForMessage(path.string()) + "\"";
 }
 
 [[noreturn]] void FailOn(const std::filesystem::path& path, const std::string& what, int error)

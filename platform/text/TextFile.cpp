@@ -2,13 +2,37 @@
 // mode so that the line-end rules are ours and the same on every system.
 #include "TextFile.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "Exception.h"
+#include "OpenFile.h"
+
+namespace {
+
+// The stream takes the descriptor over; nullptr, with the reason, when there is none.
+std::FILE* OpenStream(const std::string& fileName, int flags, const char* mode, std::string& failure)
+{
+    TOpenedFile opened = OpenRegularFile(fileName, flags);
+    if (!opened.IsOpen()) {
+        failure = opened.Failure();
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(opened.Descriptor(), mode);
+    if (!file) {
+        failure = std::strerror(errno);
+        return nullptr;
+    }
+    opened.Release();
+    return file;
+}
+
+}  // namespace
 
 TextModeReader::TextModeReader(const std::string& fileName)
-    : file_(std::fopen(fileName.c_str(), "rb"))
+    : file_(OpenStream(fileName, O_RDONLY, "rb", failure_))
 {
     if (file_)
         buffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
@@ -32,18 +56,20 @@ bool TextModeReader::Refill()
 
 namespace {
 
-std::string FileError(const char* what, const std::string& fileName, int error)
+std::string FileError(const char* what, const std::string& fileName, const std::string& why)
 {
-    return std::string(what) + " " + fileName + ": " + std::strerror(error);
+    return std::string(what) + " " + fileName + ": " + why;
 }
 
 }  // namespace
 
 TextModeWriter::TextModeWriter(const std::string& fileName)
-    : fileName_(fileName), file_(std::fopen(fileName.c_str(), "wb"))
+    : fileName_(fileName)
 {
+    std::string failure;
+    file_ = OpenStream(fileName, O_WRONLY | O_CREAT | O_TRUNC, "wb", failure);
     if (!file_)
-        throw Exception(FileError("Cannot create file", fileName_, errno));
+        throw Exception(FileError("Cannot create file", fileName_, failure));
 }
 
 TextModeWriter::~TextModeWriter()
@@ -84,5 +110,5 @@ void TextModeWriter::Close()
         error = errno;
     }
     if (failed)
-        throw Exception(FileError("Cannot write file", fileName_, error ? error : EIO));
+        throw Exception(FileError("Cannot write file", fileName_, std::strerror(error ? error : EIO)));
 }

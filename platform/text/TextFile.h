@@ -13,12 +13,15 @@ class TextModeReader {
 public:
     static constexpr int kEndOfFile = -1;
 
-    explicit TextModeReader(const std::string& fileName);  // not open when the file cannot be read
+    // The name is the system's (Windows-1251). Not open when the file cannot be
+    // read or is not a regular file; nothing waits on a FIFO or a device.
+    explicit TextModeReader(const std::string& fileName);
     ~TextModeReader();
     TextModeReader(const TextModeReader&) = delete;
     TextModeReader& operator=(const TextModeReader&) = delete;
 
     bool IsOpen() const { return file_ != nullptr; }
+    const std::string& OpenFailure() const { return failure_; }  // why it is not open
 
     // The next byte (0-255), or kEndOfFile once the data, a Ctrl-Z or a read error ends it.
     int Get()
@@ -51,6 +54,7 @@ private:
         return kEndOfFile;
     }
 
+    std::string failure_;
     std::FILE* file_ = nullptr;
     std::unique_ptr<unsigned char[]> buffer_;
     const unsigned char* next_ = nullptr;
@@ -60,7 +64,8 @@ private:
 
 class TextModeWriter {
 public:
-    // Creates or empties the file; an Exception naming it when that fails.
+    // Creates or empties the regular file of that name (Windows-1251); an
+    // Exception naming it when that fails or the name is no regular file.
     explicit TextModeWriter(const std::string& fileName);
     ~TextModeWriter();  // closes without reporting: call Close() to learn of write errors
     TextModeWriter(const TextModeWriter&) = delete;

@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +19,8 @@
 #include "scanner/ClassScanner.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/catalogue/ChildProcess.h"
+#include "tests/support/Utf8.h"
+#include "tests/support/Watchdog.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -227,4 +233,73 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadOrADirectoryThatIsAFileFails)
     EXPECT_THAT(run.Output, HasSubstr("Missing.h"));
     EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
     EXPECT_NE(RunMakeCatalogue({"Gauges.h"}), 0);
+}
+
+namespace {
+
+// While it lives, the programs it starts run in the locale given.
+class TChildLocale {
+public:
+    explicit TChildLocale(const char* locale)
+    {
+        if (const char* previous = std::getenv("LC_ALL"))
+            previous_ = previous;
+        ::setenv("LC_ALL", locale, 1);
+    }
+    ~TChildLocale()
+    {
+        if (previous_)
+            ::setenv("LC_ALL", previous_->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+    }
+    TChildLocale(const TChildLocale&) = delete;
+    TChildLocale& operator=(const TChildLocale&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+TEST(MakeCatalogue, TakesCyrillicNamesFromTheCommandLineAndPrintsThemInTheTerminalsEncoding)
+{
+    TInTempDir inDir;
+    inDir.Dir.Write(Utf8(u8"Классы.h"), kHeader);
+    const TChildLocale utf8("C.UTF-8");
+
+    const TToolRun run = RunWithOutput({Utf8(u8"Новый каталог"), Utf8(u8"Классы.h")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr(Utf8(u8"Классы.h: 2 classes imported")));
+    const ScopedCurrentDirectory inCatalogue(Utf8(u8"Новый каталог"));
+    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
+}
+
+TEST(MakeCatalogue, PrintsARussianRefusalInTheTerminalsEncoding)
+{
+    TInTempDir inDir;
+    inDir.Dir.Write("Long.h", "class T" + std::string(kOverlongName, 'x') + "\n{\n};\n");
+    {
+        const TChildLocale utf8("C.UTF-8");
+        const TToolRun run = RunWithOutput({".", "Long.h"});
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_THAT(run.Output, HasSubstr(Utf8(u8"не помещается в поле ClassName таблицы Names.dbf")));
+    }
+    // The C locale shows no Cyrillic (glibc spells it in Latin letters or '?'), and no stray bytes.
+    const TChildLocale ascii("C");
+    const TToolRun run = RunWithOutput({".", "Long.h"});
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_THAT(run.Output, HasSubstr(" ClassName "));
+    EXPECT_TRUE(std::all_of(run.Output.begin(), run.Output.end(), [](char c) { return (c & 0x80) == 0; }))
+        << run.Output;
+}
+
+TEST(MakeCatalogue, RefusesAHeaderThatIsNoRegularFileWithoutWaitingOnIt)
+{
+    TInTempDir inDir;
+    ASSERT_EQ(::mkfifo("Pipe.h", 0666), 0);
+    const Watchdog watchdog;
+    const TToolRun run = RunWithOutput({".", "Pipe.h"});
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_THAT(run.Output, HasSubstr("Cannot read header Pipe.h: not a regular file"));
 }

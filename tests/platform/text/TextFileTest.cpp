@@ -2,6 +2,9 @@
 // indicator, and errors that reach the caller.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -114,9 +117,21 @@ TEST(TextModeWriter, ReportsAFileThatCannotBeCreatedOrWritten)
         EXPECT_NE(e.Message().find(unreachable), std::string::npos) << e.Message();
     }
 
-    TextModeWriter full("/dev/full");
-    full.Write(std::string(100000, 'x'));
-    EXPECT_THROW(full.Close(), Exception);
+    // A file-size limit makes the disk take only part of what is written.
+    constexpr rlim_t kLimit = 1000;
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    {
+        TextModeWriter full(dir.Path("full.h"));
+        full.Write(std::string(100000, 'x'));
+        EXPECT_THROW(full.Close(), Exception);
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// Regular files only: the name is looked at first so that no open can wait on a
+// FIFO or wake a device, and the open itself does not block, for a file that
+// was swapped between the look and the open.
+#include "platform/text/OpenFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/text/FileName.h"
+
+TOpenedFile::TOpenedFile(TOpenedFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), error_(other.error_)
+{
+}
+
+TOpenedFile& TOpenedFile::operator=(TOpenedFile&& other) noexcept
+{
+    if (this != &other) {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+TOpenedFile::~TOpenedFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+int TOpenedFile::Release()
+{
+    return std::exchange(descriptor_, -1);
+}
+
+std::string TOpenedFile::Failure() const
+{
+    return error_ == 0 ? std::string("not a regular file") : std::string(std::strerror(error_));
+}
+
+TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode)
+{
+    const std::string name = ToFileSystemName(fileName);
+    struct stat status {};
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return TOpenedFile::NotRegular();
+    TOpenedFile file = TOpenedFile::Opened(::open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode));
+    if (!file.IsOpen())
+        return TOpenedFile::Failed(errno);
+    if (::fstat(file.Descriptor(), &status) != 0)
+        return TOpenedFile::Failed(errno);
+    if (!S_ISREG(status.st_mode))
+        return TOpenedFile::NotRegular();
+    int openFlags = ::fcntl(file.Descriptor(), F_GETFL);
+    if (openFlags < 0 || ::fcntl(file.Descriptor(), F_SETFL, openFlags & ~O_NONBLOCK) != 0)
+        return TOpenedFile::Failed(errno);
+    return file;
+}

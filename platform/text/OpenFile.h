@@ -1,0 +1,38 @@
+// Opening a file that the user named. The name is the system's (Windows-1251)
+// and is converted here; only a regular file is opened, and nothing blocks: a
+// FIFO, a device or a directory is refused, looked at before any open and
+// checked again on the open descriptor.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+inline constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
+
+// The descriptor of a regular file, or why there is none. Closes what it holds.
+class TOpenedFile {
+public:
+    static TOpenedFile Opened(int descriptor) { return TOpenedFile(descriptor, 0); }
+    static TOpenedFile Failed(int error) { return TOpenedFile(-1, error); }
+    static TOpenedFile NotRegular() { return TOpenedFile(-1, 0); }
+
+    TOpenedFile(TOpenedFile&& other) noexcept;
+    TOpenedFile& operator=(TOpenedFile&& other) noexcept;
+    ~TOpenedFile();
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    int Descriptor() const { return descriptor_; }
+    int Release();  // the caller closes it from now on
+    int Error() const { return error_; }  // errno of a failed open; 0 for a file refused for its kind
+    std::string Failure() const;          // "not a regular file", or the system's text
+
+private:
+    TOpenedFile(int descriptor, int error) : descriptor_(descriptor), error_(error) {}
+
+    int descriptor_;
+    int error_;
+};
+
+// flags as open(2) takes them; close-on-exec is always added.
+TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode = kNewFileMode);
