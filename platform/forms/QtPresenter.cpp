@@ -45,8 +45,7 @@ std::optional<std::string> TQtPresenter::ChooseFile(TFileDialogKind kind, const 
         try {
             return FromFileSystemName(chosen.toUtf8().toStdString());
         } catch (const Exception& refusal) {
-            ShowBox(refusal.Message() + kChooseAnother, Application ? Application->Title() : std::string(),
-                    TBoxIcon::Stop);
+            ShowBox(refusal.Message() + kChooseAnother, Application->Title(), TBoxIcon::Stop);
         }
         initial = chosen;
     }

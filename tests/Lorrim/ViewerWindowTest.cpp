@@ -11,7 +11,9 @@
 
 #include "catalogue/CatalogueTables.h"
 #include "platform/forms/Application.h"
+#include "platform/text/FileName.h"
 #include "tests/Lorrim/ViewerFixture.h"
+#include "tests/support/Utf8.h"
 
 namespace {
 
@@ -243,5 +245,28 @@ TEST_F(ViewerWindow, AHeaderThatCannotBeReadListsNothingAndShowsNothing)
 {
     OpenHeader(dir_.Path("missing.h"));
     EXPECT_EQ(form_->ListBox1->Items->Count(), 0);
+    EXPECT_TRUE(script_.Boxes().empty());
+}
+
+TEST_F(ViewerWindow, AHeaderInACyrillicFolderOpensScansAndImportsByItsWindows1251Name)
+{
+    const std::filesystem::path folder = dir_.Root() / Utf8(u8"Заголовки");
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(Fixture("TwoClasses.h"), folder / Utf8(u8"Классы.h"));
+    const std::string header = FromFileSystemName(dir_.Root().string()) + "/Заголовки/Классы.h";
+
+    OpenHeader(header);
+    EXPECT_EQ(form_->HeaderPath, header);
+    EXPECT_EQ(Items(*form_->ListBox1->Items), (TTexts{"TAlpha", "TBeta"}));
+    Pick(0);
+    EXPECT_EQ(Items(*form_->ListBox2->Items), kAlphaMethods);
+    PressImport();
+    ImportHeader(header);
+    Pick(1);
+    PressImport();
+
+    EXPECT_EQ(ReadRecords(kNamesFile, kNameFields), (std::vector<TTexts>{{"TAlpha", "1"}, {"TBeta", "2"}}));
+    EXPECT_EQ(ReadRecords(kPropsFile, kPropFields),
+              (std::vector<TTexts>{{"1", "Size"}, {"1", "Caption"}, {"2", "Color"}}));
     EXPECT_TRUE(script_.Boxes().empty());
 }

@@ -6,7 +6,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "tests/platform/registry/RegistryFixture.h"
+#include "tests/support/Utf8.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -168,6 +170,27 @@ TEST_F(Veskard_Window, TheOpenDialogReplacesTheLocationOnlyWhenConfirmed)
     EXPECT_EQ(presenter_.FileDialogs()[0].Kind, TFileDialogKind::Open);
     EXPECT_TRUE(presenter_.Boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(File())) << "choosing a file writes nothing";
+}
+
+// A location in Cyrillic, chosen in the dialog or typed, is the same Windows-1251
+// text and is stored so: the registry reads it back, and so does a REGEDIT4
+// reader of its own that decodes the file's bytes as Windows-1251.
+TEST_F(Veskard_Window, ACyrillicLocationChosenOrTypedIsStoredAsWindows1251)
+{
+    const std::string location = "/opt/Мастера/Бримвекс.so";
+    presenter_.AnswerFile(location);
+    form_->Button1->Click();
+    EXPECT_EQ(form_->Edit2->Text(), location);
+    Install("Мастер", form_->Edit2->Text());
+    EXPECT_EQ(ReadValue(kExperts, "Мастер"), location);
+    EXPECT_NE(FileText().find("\"Мастер\"=\"" + location + "\""), std::string::npos) << FileText();
+
+    Install("Набранный", location);
+    EXPECT_EQ(ReadValue(kExperts, "Набранный"), ReadValue(kExperts, "Мастер"));
+
+    const std::string reader = "/usr/bin/python3 regedit4_read.py '" + File().string() + "' '" + kExperts + "' '" +
+                               Utf8(u8"Мастер") + "' '" + Utf8(u8"/opt/Мастера/Бримвекс.so") + "'";
+    EXPECT_EQ(std::system(reader.c_str()), 0) << reader;
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// The real programs' file dialogs, Qt's own, driven on the offscreen platform:
+// a chosen name comes back as a Windows-1251 text, the dialog opens where the
+// Windows-1251 name given to it points, and a name the code page cannot hold
+// is refused with a message before the dialog comes back.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtPresenter.h"
+#include "platform/text/FileName.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Utf8.h"
+#include "tests/support/Watchdog.h"
+
+namespace {
+
+constexpr int kPollMilliseconds = 10;
+
+// Acts on each modal window as it comes up, in order. The presenter's dialogs
+// block in loops of their own, so the script looks for them from a timer.
+class TModalScript {
+public:
+    explicit TModalScript(std::deque<std::function<void(QWidget*)>> steps) : steps_(std::move(steps))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(kPollMilliseconds);
+    }
+    bool Done() const { return steps_.empty(); }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == handled_ || steps_.empty())
+            return;
+        handled_ = modal;
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step(modal);
+    }
+
+    std::deque<std::function<void(QWidget*)>> steps_;
+    QPointer<QWidget> handled_;
+    QTimer timer_;
+};
+
+QString Native(const std::filesystem::path& path)
+{
+    return QString::fromUtf8(path.string());
+}
+
+std::function<void(QWidget*)> Choose(const std::filesystem::path& file, QString* shownFolder = nullptr)
+{
+    return [file, shownFolder](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << "a " << modal->metaObject()->className() << " instead of a file dialog";
+        if (shownFolder)
+            *shownFolder = dialog->directory().absolutePath();
+        dialog->selectFile(Native(file));
+        static_cast<QDialog*>(dialog)->accept();  // its own accept, as the Open button calls it
+    };
+}
+
+TEST(QtFileDialogs, GiveBackWindows1251NamesAndRefuseWhatTheCodePageCannotHold)
+{
+    Watchdog watchdog;
+    TempDir dir;
+    const std::filesystem::path folder = dir.Root() / Utf8(u8"Папка");
+    std::filesystem::create_directory(folder);
+    dir.Write((folder / Utf8(u8"Классы.h")).string(), "");
+    dir.Write((folder / Utf8(u8"中.h")).string(), "");
+    const std::string folderName = FromFileSystemName(dir.Root().string()) + "/Папка";
+
+    for (TFileDialogKind kind : {TFileDialogKind::Open, TFileDialogKind::Save}) {
+        SCOPED_TRACE(kind == TFileDialogKind::Open ? "open" : "save");
+        QString shownFolder;
+        QString refusal;
+        // Existing files to open, new ones to save: a save over a file would ask first.
+        const bool open = kind == TFileDialogKind::Open;
+        const std::filesystem::path chosen = folder / Utf8(open ? u8"Классы.h" : u8"Новый.h");
+        const std::filesystem::path unheld = folder / Utf8(open ? u8"中.h" : u8"新.h");
+        TModalScript script({Choose(unheld, &shownFolder),
+                             [&](QWidget* modal) {
+                                 auto* box = qobject_cast<QMessageBox*>(modal);
+                                 ASSERT_NE(box, nullptr);
+                                 refusal = box->text();
+                                 box->accept();
+                             },
+                             Choose(chosen)});
+        std::optional<std::string> name = TQtPresenter().ChooseFile(kind, folderName + "/");
+
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(shownFolder, Native(folder));
+        EXPECT_TRUE(refusal.contains(open ? QStringLiteral("?.h: Windows-1251 cannot hold the character U+4E2D")
+                                          : QStringLiteral("?.h: Windows-1251 cannot hold the character U+65B0")))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("Choose another file"))) << refusal.toStdString();
+        ASSERT_TRUE(name.has_value());
+        EXPECT_EQ(*name, folderName + (open ? "/Классы.h" : "/Новый.h"));
+    }
+}
+
+}  // namespace
