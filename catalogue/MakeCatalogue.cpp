@@ -88,13 +88,10 @@ std::vector<THeader> HeadersOf(int count, char** given)
 // Why the class was not stored, or nothing when it was: a failed post is shown
 // in a box, every other failure is thrown.
 std::optional<std::string> ImportFailure(const TCatalogue& catalogue, TConsolePresenter& presenter,
-                                         const char* header, const TStrings& classes, int index)
+                                         const TStrings& names, int index, const THeaderClass& read)
 {
-    TStringList properties;
-    TStringList methods;
-    ReadClassMembers(header, classes.Strings(index).c_str(), properties, methods);
     try {
-        ImportClass(catalogue, classes, index, properties, methods);
+        ImportClass(catalogue, names, index, read.Properties, read.Methods);
     } catch (const std::exception& failure) {
         return failure.what();
     }
@@ -103,23 +100,25 @@ std::optional<std::string> ImportFailure(const TCatalogue& catalogue, TConsolePr
 
 // Imports the classes of one header in file order and stops at the first that
 // fails, saying which and why; what was stored before it stays. Gives false
-// when one failed.
+// when one failed. The header is read once for all its classes.
 bool ImportHeader(const TCatalogue& catalogue, TConsolePresenter& presenter, const THeader& header)
 {
     if (TextModeReader reader(header.Path); !reader.IsOpen())
         throw Exception("Cannot read header " + header.Given + ": " + reader.OpenFailure());
-    TStringList classes;
-    ListHeaderClasses(header.Path.c_str(), classes);
-    for (int i = 0; i < classes.Count(); ++i) {
-        if (const auto failure = ImportFailure(catalogue, presenter, header.Path.c_str(), classes, i)) {
-            WriteToTerminal(stderr, "MakeCatalogue: " + header.Given + ": class " + classes.Strings(i) +
+    const std::vector<THeaderClass> classes = ReadHeaderClasses(header.Path.c_str());
+    TStringList names;
+    for (const THeaderClass& read : classes)
+        names.Add(read.Name);
+    for (int i = 0; i < names.Count(); ++i) {
+        if (const auto failure = ImportFailure(catalogue, presenter, names, i, classes[i])) {
+            WriteToTerminal(stderr, "MakeCatalogue: " + header.Given + ": class " + names.Strings(i) +
                                         " not imported: " + *failure);
             WriteToTerminal(stdout, header.Given + ": " + std::to_string(i) + " of " +
-                                        std::to_string(classes.Count()) + " classes imported");
+                                        std::to_string(names.Count()) + " classes imported");
             return false;
         }
     }
-    WriteToTerminal(stdout, header.Given + ": " + std::to_string(classes.Count()) + " classes imported");
+    WriteToTerminal(stdout, header.Given + ": " + std::to_string(names.Count()) + " classes imported");
     return true;
 }
 

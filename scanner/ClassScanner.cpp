@@ -1,7 +1,11 @@
-// Both operations read the whole file with the statement reader and judge each
-// statement it hands on, the cut one after the last terminator included.
+// The operations read the whole file with the statement reader and judge each
+// statement it hands on, the cut one after the last terminator included. The
+// reading of every class at once feeds one reader of each mode from the same
+// bytes, since the two modes can cut a file into different statements.
 #include "scanner/ClassScanner.h"
 
+#include <map>
+#include <span>
 #include <string>
 
 #include "platform/text/TextFile.h"
@@ -9,31 +13,146 @@
 #include "scanner/MemberCollector.h"
 #include "scanner/StatementReader.h"
 
-void ListHeaderClasses(const char* fileName, TStrings& classes)
+namespace {
+
+class TClassLister {
+public:
+    explicit TClassLister(TStrings& classes) : classes_(classes) {}
+
+    void Take(const StatementReader& reader)
+    {
+        if (reader.BraceCount() != 0 && ParseClassHead(reader.Text(), name_))
+            classes_.Add(name_);
+    }
+
+private:
+    TStrings& classes_;
+    std::string name_;
+};
+
+class TMemberReader {
+public:
+    TMemberReader(const char* className, TStrings& properties, TStrings& methods)
+        : className_(className), properties_(properties), methods_(methods)
+    {
+    }
+
+    void Take(const StatementReader& reader)
+    {
+        state_ = CollectMember(state_, reader.Text(), className_, properties_, methods_, tokens_);
+    }
+
+private:
+    const char* className_;
+    TStrings& properties_;
+    TStrings& methods_;
+    MemberTokens tokens_;
+    int state_ = kOutsideClass;
+};
+
+// The members of every class name at once: what ReadClassMembers would collect
+// for each name, gathered under the name of the class head they follow.
+class TMemberSorter {
+public:
+    void Take(const StatementReader& reader)
+    {
+        std::size_t offset = 0;
+        switch (JudgeMemberStatement(reader.Text(), tokens_, offset)) {
+        case MemberStatement::PassedOver:
+            break;
+        case MemberStatement::ClassHead:
+            current_ = &members_[tokens_.name];
+            break;
+        case MemberStatement::Other:
+            if (current_)
+                AddMember(reader.Text(), offset, tokens_, current_->Properties, current_->Methods);
+            break;
+        }
+    }
+
+    THeaderClass ClassNamed(const std::string& name) const
+    {
+        const auto found = members_.find(name);
+        return found == members_.end() ? THeaderClass{name, {}, {}} : THeaderClass{name, found->second.Properties,
+                                                                                   found->second.Methods};
+    }
+
+private:
+    struct TMembers {
+        TStringList Properties;
+        TStringList Methods;
+    };
+    std::map<std::string, TMembers> members_;
+    TMembers* current_ = nullptr;  // the class of the last head; none before the first
+    MemberTokens tokens_;
+};
+
+template <typename Consumer>
+void ReadStatements(const char* fileName, StatementMode mode, Consumer& consumer)
 {
     TextModeReader file(fileName);
     if (!file.IsOpen())
         return;
-    StatementReader reader(file, StatementMode::ClassListing);
-    std::string name;
+    StatementReader reader(mode);
     while (!file.AtEnd()) {
-        if (reader.ReadStatement() == StatementOutcome::Dropped)
-            continue;
-        if (reader.BraceCount() != 0 && ParseClassHead(reader.Text(), name))
-            classes.Add(name);
+        if (IsHandedOn(reader.ReadStatement(file)))
+            consumer.Take(reader);
     }
+}
+
+template <typename Consumer>
+void Feed(StatementReader& reader, std::span<const unsigned char> bytes, Consumer& consumer)
+{
+    const unsigned char* next = bytes.data();
+    const unsigned char* const end = next + bytes.size();
+    while (next != end) {
+        const std::optional<StatementOutcome> outcome = reader.Scan(next, end);
+        if (outcome && IsHandedOn(*outcome))
+            consumer.Take(reader);
+    }
+}
+
+template <typename Consumer>
+void FeedEndOfFile(StatementReader& reader, Consumer& consumer)
+{
+    if (IsHandedOn(reader.EndOfFile()))
+        consumer.Take(reader);
+}
+
+}  // namespace
+
+void ListHeaderClasses(const char* fileName, TStrings& classes)
+{
+    TClassLister lister(classes);
+    ReadStatements(fileName, StatementMode::ClassListing, lister);
 }
 
 void ReadClassMembers(const char* fileName, const char* className, TStrings& properties, TStrings& methods)
 {
+    TMemberReader collector(className, properties, methods);
+    ReadStatements(fileName, StatementMode::Member, collector);
+}
+
+std::vector<THeaderClass> ReadHeaderClasses(const char* fileName)
+{
     TextModeReader file(fileName);
     if (!file.IsOpen())
-        return;
-    StatementReader reader(file, StatementMode::Member);
-    MemberTokens tokens;
-    int state = kOutsideClass;
-    while (!file.AtEnd()) {
-        if (reader.ReadStatement() != StatementOutcome::Dropped)
-            state = CollectMember(state, reader.Text(), className, properties, methods, tokens);
+        return {};
+    TStringList names;
+    TClassLister lister(names);
+    TMemberSorter sorter;
+    StatementReader listing(StatementMode::ClassListing);
+    StatementReader member(StatementMode::Member);
+    for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty(); bytes = file.Peek()) {
+        Feed(listing, bytes, lister);
+        Feed(member, bytes, sorter);
+        file.Skip(bytes.size());
     }
+    FeedEndOfFile(listing, lister);
+    FeedEndOfFile(member, sorter);
+
+    std::vector<THeaderClass> classes;
+    for (int i = 0; i < names.Count(); ++i)
+        classes.push_back(sorter.ClassNamed(names.Strings(i)));
+    return classes;
 }

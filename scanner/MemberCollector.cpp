@@ -37,21 +37,41 @@ const std::string& PropertyEntry(const char* statement, std::size_t offset, Memb
 
 }  // namespace
 
-int CollectMember(int state, const char* statement, const char* className, TStrings& properties,
-                  TStrings& methods, MemberTokens& tokens)
+MemberStatement JudgeMemberStatement(const char* statement, MemberTokens& tokens, std::size_t& offset)
 {
-    const std::size_t offset = NextToken(statement, tokens.first);
+    offset = NextToken(statement, tokens.first);
     if (IsPassedOver(tokens.first))
-        return state;
+        return MemberStatement::PassedOver;
     if (IsClassHeadStart(tokens.first, statement)) {
         ReadClassName(statement, offset, tokens.name);
-        return tokens.name == className ? kInsideClass : kOutsideClass;
+        return MemberStatement::ClassHead;
     }
-    if (state == kOutsideClass)
-        return kOutsideClass;
+    return MemberStatement::Other;
+}
+
+void AddMember(const char* statement, std::size_t offset, MemberTokens& tokens, TStrings& properties,
+               TStrings& methods)
+{
     if (tokens.first == kPropertyKeyword)
         properties.Add(PropertyEntry(statement, offset, tokens));
     else if (std::strstr(statement, kFastcall))
         methods.Add(statement);
+}
+
+int CollectMember(int state, const char* statement, const char* className, TStrings& properties,
+                  TStrings& methods, MemberTokens& tokens)
+{
+    std::size_t offset = 0;
+    switch (JudgeMemberStatement(statement, tokens, offset)) {
+    case MemberStatement::PassedOver:
+        return state;
+    case MemberStatement::ClassHead:
+        return tokens.name == className ? kInsideClass : kOutsideClass;
+    case MemberStatement::Other:
+        break;
+    }
+    if (state == kOutsideClass)
+        return kOutsideClass;
+    AddMember(statement, offset, tokens, properties, methods);
     return kInsideClass;
 }

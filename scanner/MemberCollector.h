@@ -3,6 +3,7 @@
 // what it gathers and the class import stores it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/text/Strings.h"
@@ -24,3 +25,15 @@ struct MemberTokens {
 // leaves the wanted class; "typedef" and "extern" statements change nothing.
 int CollectMember(int state, const char* statement, const char* className, TStrings& properties,
                   TStrings& methods, MemberTokens& tokens);
+
+// CollectMember's two steps, for a walk that gathers every class at once.
+enum class MemberStatement {
+    PassedOver,  // "typedef" or "extern": changes nothing
+    ClassHead,   // enters the class named in tokens.name, and leaves any other
+    Other,       // a member of the class it stands in, if it declares one
+};
+// Judges the statement by its first tokens; offset receives where the first ended.
+MemberStatement JudgeMemberStatement(const char* statement, MemberTokens& tokens, std::size_t& offset);
+// Appends what an Other statement declares: a property's name or a method's text.
+void AddMember(const char* statement, std::size_t offset, MemberTokens& tokens, TStrings& properties,
+               TStrings& methods);

@@ -3,10 +3,17 @@
 // leading white space. The class lister and the member collector read with it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/text/TextFile.h"
+
+// A statement longer than this is read to its end, its braces counted, but it
+// is neither kept past the limit nor handed on: memory stays bounded whatever a
+// file holds, and every shorter text stays whole.
+constexpr std::size_t kStatementLimit = 1024 * 1024;
 
 enum class StatementMode {
     ClassListing,  // also counts every brace read from the file
@@ -17,7 +24,11 @@ enum class StatementOutcome {
     Complete,  // ended by its terminator, which is the text's last character
     Cut,       // the file ended; the text is what was gathered, possibly empty
     Dropped,   // a preprocessor line or a line comment began; nothing to hand on
+    TooLong,   // complete or cut, but longer than kStatementLimit; nothing to hand on
 };
+
+// Complete and cut statements go to the consumer; the others are passed over.
+bool IsHandedOn(StatementOutcome outcome);
 
 bool IsStatementEnd(int c);
 
@@ -27,23 +38,47 @@ int SkipBlockComment(TextModeReader& file);
 
 class StatementReader {
 public:
-    StatementReader(TextModeReader& file, StatementMode mode);
+    explicit StatementReader(StatementMode mode);
 
-    StatementOutcome ReadStatement();
+    StatementOutcome ReadStatement(TextModeReader& file);
+
+    // ReadStatement in pieces, so that one reading of a file can feed a reader
+    // of each mode: Scan takes bytes from next on, as the file's reader gives
+    // them, until the statement ends (its outcome is given) or end is reached;
+    // EndOfFile ends the statement in hand. A statement begins with the first
+    // byte taken after the previous one ended.
+    std::optional<StatementOutcome> Scan(const unsigned char*& next, const unsigned char* end);
+    StatementOutcome EndOfFile();
 
     // The statement as a zero-terminated text: it ends at a byte 0 read from the
-    // file, as every text handed on does. Valid until the next ReadStatement.
+    // file, as every text handed on does. Valid until the next statement begins.
     const char* Text() const { return text_.c_str(); }
 
     // '{' and '}' read so far in class-listing mode; nothing lowers it.
     std::int64_t BraceCount() const { return braceCount_; }
 
 private:
-    bool IsRemovedLabel() const;
-    void SkipRestOfLine();
+    enum class Phase {
+        Statement,
+        Comment,       // inside "/*", its '/' taken back from the text
+        AfterComment,  // the character after "*/" is stored without further tests
+        DroppedLine,   // read and thrown away up to the line feed
+    };
 
-    TextModeReader& file_;
+    void Begin();
+    void End(StatementOutcome outcome);
+    void ScanStatement(const unsigned char*& next, const unsigned char* end);
+    void Store(unsigned char c);
+    void Append(const unsigned char* first, const unsigned char* last);
+    bool IsRemovedLabel() const;
+
     const StatementMode mode_;
+    Phase phase_ = Phase::Statement;
     std::string text_;  // reused: its capacity stays from statement to statement
+    int previous_ = 0;  // the character handled last in this statement, for "//" and "/*"
+    int commentPrevious_ = 0;  // the byte before the next one in a comment, for "*/"
+    bool tooLong_ = false;  // text_ stopped growing at kStatementLimit
+    bool ended_ = false;
+    StatementOutcome outcome_ = StatementOutcome::Cut;
     std::int64_t braceCount_ = 0;  // wide enough that no file can wrap it to 0
 };

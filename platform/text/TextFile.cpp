@@ -46,12 +46,43 @@ TextModeReader::~TextModeReader()
 
 bool TextModeReader::Refill()
 {
-    if (!file_ || atEnd_)
-        return false;
-    size_t got = std::fread(buffer_.get(), 1, kBufferSize, file_);
-    next_ = buffer_.get();
-    end_ = next_ + got;
-    return got > 0;  // a read error ends the file like its end does
+    while (file_ && !atEnd_ && !ctrlZRead_) {
+        const size_t got = std::fread(buffer_.get(), 1, kBufferSize, file_);
+        if (got == 0)
+            return false;  // a read error ends the file like its end does
+        unsigned char* begin = buffer_.get();
+        unsigned char* end = begin + got;
+        if (auto* ctrlZ = static_cast<unsigned char*>(std::memchr(begin, kCtrlZ, got))) {
+            end = ctrlZ;
+            ctrlZRead_ = true;
+        }
+        next_ = begin;
+        end_ = DropCarriageReturns(begin, end);
+        if (next_ != end_)
+            return true;
+    }
+    return false;
+}
+
+// Moves the bytes between the carriage returns together; gives the new end.
+unsigned char* TextModeReader::DropCarriageReturns(unsigned char* begin, unsigned char* end)
+{
+    auto* out = static_cast<unsigned char*>(std::memchr(begin, kCarriageReturn, end - begin));
+    if (!out)
+        return end;
+    for (const unsigned char* in = out; in != end;) {
+        if (*in == kCarriageReturn) {
+            ++in;
+            continue;
+        }
+        auto* stop = static_cast<const unsigned char*>(std::memchr(in, kCarriageReturn, end - in));
+        if (!stop)
+            stop = end;
+        std::memmove(out, in, stop - in);
+        out += stop - in;
+        in = stop;
+    }
+    return out;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,17 +27,23 @@ public:
     // The next byte (0-255), or kEndOfFile once the data, a Ctrl-Z or a read error ends it.
     int Get()
     {
-        for (;;) {
-            if (next_ == end_ && !Refill())
-                return EndReached();
-            unsigned char c = *next_++;
-            if (c == kCarriageReturn)
-                continue;
-            if (c == kCtrlZ)
-                return EndReached();
-            return c;
-        }
+        if (next_ == end_ && !Refill())
+            return EndReached();
+        return *next_++;
     }
+
+    // The bytes read ahead and not yet taken, exactly as Get would give them one
+    // by one, for readers that take runs of bytes; empty at the end, which sets
+    // AtEnd as Get does. Skip takes count of them (at most as many as given).
+    std::span<const unsigned char> Peek()
+    {
+        if (next_ == end_ && !Refill()) {
+            EndReached();
+            return {};
+        }
+        return {next_, end_};
+    }
+    void Skip(std::size_t count) { next_ += count; }
 
     // Set by the first Get that found nothing, not by the one that gave the last byte.
     bool AtEnd() const { return atEnd_; }
@@ -46,7 +53,8 @@ private:
     static constexpr unsigned char kCtrlZ = 26;
     static constexpr size_t kBufferSize = 64 * 1024;
 
-    bool Refill();
+    bool Refill();  // fills the buffer with what Get gives: carriage returns dropped, nothing from a Ctrl-Z on
+    static unsigned char* DropCarriageReturns(unsigned char* begin, unsigned char* end);
     int EndReached()
     {
         atEnd_ = true;
@@ -59,6 +67,7 @@ private:
     std::unique_ptr<unsigned char[]> buffer_;
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
+    bool ctrlZRead_ = false;  // the file ends where the buffer does
     bool atEnd_ = false;  // once set, nothing more is read: a Ctrl-Z hides what follows it
 };
 

@@ -1,6 +1,6 @@
-// Headers no one should write: a 50 MB line, random bytes, a statement of a
-// megabyte, a token of 100 KB, a byte 0. The scanner must take them whole,
-// without a crash and without cutting anything it hands on.
+// Headers no one should write: a 50 MB line, random bytes, a statement at the
+// length limit and one past it, a token of 100 KB, a byte 0. The scanner must
+// take them without a crash and without cutting anything it hands on.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "platform/text/Strings.h"
 #include "scanner/ClassScanner.h"
+#include "scanner/StatementReader.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -17,7 +18,6 @@ using namespace std::string_literals;
 
 constexpr size_t kOneLineBytes = 50 * 1024 * 1024;
 constexpr size_t kFillerBytes = 500;
-constexpr size_t kStatementBytes = 1024 * 1024;
 constexpr size_t kTokenBytes = 100 * 1024;
 constexpr size_t kRandomBytes = 1024 * 1024;
 constexpr unsigned kRandomSeed = 20261222;
@@ -67,13 +67,18 @@ TEST(BadInput, A50MegabyteLineIsReadToTheEnd)
     EXPECT_EQ(scan.methods.Count(), units);
 }
 
-TEST(BadInput, AMegabyteStatementIsHandedOnWhole)
+// A method text of exactly length bytes.
+std::string MethodOfLength(size_t length)
 {
     std::string method = "void __fastcall F(";
-    while (method.size() < kStatementBytes)
-        method += "int a, ";
-    method += "int z);";
+    while (method.size() < length - 2)
+        method += 'a';
+    return method + ");";
+}
 
+TEST(BadInput, AStatementAtTheLengthLimitIsHandedOnWhole)
+{
+    const std::string method = MethodOfLength(kStatementLimit);
     TempDir dir;
     Scan scan;
     ScanFile(dir.Write("long.h", "class TLong {\n" + method + "\n__property int After;\n};\n"), "TLong", scan);
@@ -81,6 +86,39 @@ TEST(BadInput, AMegabyteStatementIsHandedOnWhole)
     EXPECT_EQ(scan.methods.Strings(0).size(), method.size());
     EXPECT_TRUE(scan.methods.Strings(0) == method);
     EXPECT_EQ(CountOf(scan.properties, "After"), 1);
+}
+
+// Past the limit a statement is read to its end but not handed on: not as a
+// method, not as a class head, not as a property, and not when the file cuts
+// it. Its braces still count, and what follows it is read as ever.
+TEST(BadInput, AStatementPastTheLengthLimitIsPassedOverAndTheRestIsRead)
+{
+    const std::string longMethod = MethodOfLength(kStatementLimit + 1);
+    const std::string longHead = "class TLongHead" + std::string(kStatementLimit, ' ') + "{";
+    const std::string longProperty = "__property int " + std::string(kStatementLimit, 'p') + ";";
+    const std::string header = "class TA {\n" + longMethod + "\n" + longProperty +
+                               "\nvoid __fastcall After(void);\n};\n" + longHead + "\n__property int InLong;\n" +
+                               "class TB {\n__property int B;\n}; class TCut " + std::string(kStatementLimit, 'c');
+    TempDir dir;
+    const std::string path = dir.Write("past.h", header);
+    Scan scan;
+    ScanFile(path, "TA", scan);
+    EXPECT_EQ(scan.classes.Count(), 2);
+    EXPECT_EQ(CountOf(scan.classes, "TA"), 1);
+    EXPECT_EQ(CountOf(scan.classes, "TB"), 1);
+    ASSERT_EQ(scan.methods.Count(), 1);
+    EXPECT_EQ(scan.methods.Strings(0), "void __fastcall After(void);");
+    // The long head is not taken as a head, so TA's collection runs on to TB's head.
+    ASSERT_EQ(scan.properties.Count(), 1);
+    EXPECT_EQ(scan.properties.Strings(0), "InLong");
+
+    // The only brace before a class head that the file cuts stands in a long statement.
+    const std::string path2 = dir.Write("braces.h", "struct S" + std::string(kStatementLimit, ' ') +
+                                                        "{ int a; };\nclass TX : public TZ");
+    Scan braces;
+    ScanFile(path2, "TX", braces);
+    ASSERT_EQ(braces.classes.Count(), 1);
+    EXPECT_EQ(braces.classes.Strings(0), "TX");
 }
 
 TEST(BadInput, A100KilobyteTokenIsKeptWhole)

@@ -2,6 +2,8 @@
 // statement texts it hands on, in order, and the brace count it ends with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +24,10 @@ struct Reading {
 Reading ReadAll(const std::string& path, StatementMode mode)
 {
     TextModeReader file(path);
-    StatementReader reader(file, mode);
+    StatementReader reader(mode);
     Reading reading;
     while (!file.AtEnd()) {
-        if (reader.ReadStatement() != StatementOutcome::Dropped)
+        if (reader.ReadStatement(file) != StatementOutcome::Dropped)
             reading.statements.push_back(reader.Text());
     }
     reading.braces = reader.BraceCount();
@@ -94,16 +96,56 @@ TEST(StatementReader, HandsOnTheStatementsOfEachHeaderInBothModes)
     }
 }
 
+// What ReadStatement hands on when the file's bytes come a few at a time, as
+// they do at the ends of the text reader's buffer.
+Texts ScanInPieces(const std::string& header, StatementMode mode, std::size_t pieceSize)
+{
+    TextModeReader file(header);
+    std::string bytes;
+    for (int c = file.Get(); c != TextModeReader::kEndOfFile; c = file.Get())
+        bytes += static_cast<char>(c);
+    StatementReader reader(mode);
+    Texts statements;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+        const unsigned char* next = data + at;
+        const unsigned char* const end = data + std::min(bytes.size(), at + pieceSize);
+        while (next != end) {
+            const std::optional<StatementOutcome> outcome = reader.Scan(next, end);
+            if (outcome && IsHandedOn(*outcome))
+                statements.push_back(reader.Text());
+        }
+    }
+    if (IsHandedOn(reader.EndOfFile()))
+        statements.push_back(reader.Text());
+    return statements;
+}
+
+TEST(StatementReader, HandsOnTheSameStatementsWhenTheBytesComeInPieces)
+{
+    constexpr std::size_t kPieceSizes[] = {1, 2, 3, 5};
+    TempDir dir;
+    for (const StatementCase& c : kStatementCases) {
+        SCOPED_TRACE("header: [" + c.header + "]");
+        const std::string path = dir.Write("case.h", c.header);
+        for (std::size_t pieceSize : kPieceSizes) {
+            SCOPED_TRACE(pieceSize);
+            EXPECT_EQ(ScanInPieces(path, StatementMode::Member, pieceSize), c.member);
+            EXPECT_EQ(ScanInPieces(path, StatementMode::ClassListing, pieceSize), c.listing.value_or(c.member));
+        }
+    }
+}
+
 TEST(StatementReader, TellsCompleteDroppedAndCutStatementsApart)
 {
     TempDir dir;
     TextModeReader file(dir.Write("outcomes.h", "a;\n#x\n//y\nb"));
-    StatementReader reader(file, StatementMode::Member);
-    EXPECT_EQ(reader.ReadStatement(), StatementOutcome::Complete);
-    EXPECT_EQ(reader.ReadStatement(), StatementOutcome::Dropped);
-    EXPECT_EQ(reader.ReadStatement(), StatementOutcome::Dropped);
+    StatementReader reader(StatementMode::Member);
+    EXPECT_EQ(reader.ReadStatement(file), StatementOutcome::Complete);
+    EXPECT_EQ(reader.ReadStatement(file), StatementOutcome::Dropped);
+    EXPECT_EQ(reader.ReadStatement(file), StatementOutcome::Dropped);
     EXPECT_FALSE(file.AtEnd());
-    EXPECT_EQ(reader.ReadStatement(), StatementOutcome::Cut);
+    EXPECT_EQ(reader.ReadStatement(file), StatementOutcome::Cut);
     EXPECT_STREQ(reader.Text(), "b");
     EXPECT_TRUE(file.AtEnd());
 }
@@ -112,9 +154,9 @@ TEST(StatementReader, MemberModeCountsNoBraces)
 {
     TempDir dir;
     TextModeReader file(dir.Write("braces.h", "{ } { }"));
-    StatementReader reader(file, StatementMode::Member);
+    StatementReader reader(StatementMode::Member);
     while (!file.AtEnd())
-        reader.ReadStatement();
+        reader.ReadStatement(file);
     EXPECT_EQ(reader.BraceCount(), 0);
 }
 

@@ -4,7 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,6 +73,33 @@ TEST(TextModeReader, ReadsAcrossBufferBoundaries)
             bytes += '\r';
     }
     EXPECT_EQ(ReadAll(dir.Write("big.h", bytes)), expected);
+}
+
+// Runs taken from the buffer give what Get gives, wherever the buffer's ends
+// fall among the carriage returns and the Ctrl-Z.
+TEST(TextModeReader, PeekedRunsGiveWhatGetGives)
+{
+    constexpr int kBytes = 300000;
+    constexpr int kCtrlZAt = 250000;
+    constexpr std::size_t kMostTaken = 777;
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < kBytes; ++i) {
+        bytes += i == kCtrlZAt ? '\x1a' : static_cast<char>('a' + i % 26);
+        if (i % 5 == 0 || (i > 100000 && i < 140000))  // a stretch of line ends longer than the buffer
+            bytes += "\r\r\n";
+    }
+    const std::string path = dir.Write("runs.h", bytes);
+    TextModeReader reader(path);
+    std::string taken;
+    for (std::span<const unsigned char> run = reader.Peek(); !run.empty(); run = reader.Peek()) {
+        const std::size_t count = std::min(run.size(), kMostTaken);
+        taken.append(reinterpret_cast<const char*>(run.data()), count);
+        reader.Skip(count);
+    }
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(taken == ReadAll(path));
+    EXPECT_EQ(taken.size(), ReadAll(path).size());
 }
 
 TEST(TextModeReader, MissingOrUnreadableFileReadsNothing)

@@ -1,0 +1,121 @@
+// Every class with its members from one reading of a header, against the
+// viewer's two operations asked class by class: the sample header, headers
+// where the two modes cut the text differently, and headers made of random
+// pieces that put labels, preprocessor lines, comments and heads side by side.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/text/Strings.h"
+#include "scanner/ClassScanner.h"
+#include "tests/support/ListItems.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* kSampleHeader = "../../samples/Widgets.h";
+constexpr int kGeneratedHeaders = 400;
+constexpr int kPiecesPerHeader = 60;
+constexpr unsigned kSeed = 1222;
+
+struct TClassReading {
+    std::string name;
+    Texts properties;
+    Texts methods;
+    bool operator==(const TClassReading&) const = default;
+};
+
+std::vector<TClassReading> ClassByClass(const std::string& path)
+{
+    TStringList classes;
+    ListHeaderClasses(path.c_str(), classes);
+    std::vector<TClassReading> readings;
+    for (const std::string& name : Items(classes)) {
+        TStringList properties;
+        TStringList methods;
+        ReadClassMembers(path.c_str(), name.c_str(), properties, methods);
+        readings.push_back({name, Items(properties), Items(methods)});
+    }
+    return readings;
+}
+
+std::vector<TClassReading> InOneReading(const std::string& path)
+{
+    std::vector<TClassReading> readings;
+    for (const THeaderClass& read : ReadHeaderClasses(path.c_str()))
+        readings.push_back({read.Name, Items(read.Properties), Items(read.Methods)});
+    return readings;
+}
+
+// After a removed label, member mode drops a '#' line that class-listing mode
+// reads as text, so the two modes see different statements from there on.
+const char* const kDivergingHeaders[] = {
+    "class TA {\npublic:#x;class TF {\n__property int P;\n};\n",
+    "class TA {\npublic:#x\nclass TB {\nvoid __fastcall M(void);\n};\n",
+    "class TA {\nprivate: #x /*\n;class TD {*/\n__property int Q;\n};\n",
+    "class TA {\nprotected:/*c*/ #x;class TE {\n__property int R;\n};\nclass TA {\n__property int S;\n};\n",
+};
+
+const char* const kPieces[] = {
+    "class TA : public TB", "class TB", "class __declspec(delphiclass) TC", "class ", "class TA;", "{", "}", ";",
+    "};", "\n", "\r\n", " ", "\t", "public:", "private:", "protected:", "__published:", "#define X", "#pragma a",
+    "// note", "/*", "*/", "/* c */", "__property int Count = {read=F};", "__property OnClick;",
+    "__property TFont * Font;", "void __fastcall Paint(void);", "typedef void __fastcall (*T)(void);",
+    "extern void __fastcall Register(void);", "int my__fastcallX;", "struct S { int a; };", "\"", "x", "#",
+    "/", "*",
+};
+
+std::string GeneratedHeader(std::mt19937& random)
+{
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+    std::string header;
+    for (int i = 0; i < kPiecesPerHeader; ++i)
+        header += kPieces[piece(random)];
+    return header;
+}
+
+TEST(ReadHeaderClasses, GivesWhatTheViewerGetsClassByClassForTheSampleHeader)
+{
+    const std::vector<TClassReading> expected = ClassByClass(kSampleHeader);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(InOneReading(kSampleHeader), expected);
+}
+
+TEST(ReadHeaderClasses, GivesWhatTheViewerGetsWhereTheModesCutDifferently)
+{
+    TempDir dir;
+    for (const char* header : kDivergingHeaders) {
+        SCOPED_TRACE(header);
+        const std::string path = dir.Write("diverging.h", header);
+        EXPECT_EQ(InOneReading(path), ClassByClass(path));
+    }
+}
+
+TEST(ReadHeaderClasses, GivesWhatTheViewerGetsForGeneratedHeaders)
+{
+    TempDir dir;
+    std::mt19937 random(kSeed);
+    int withMembers = 0;
+    for (int i = 0; i < kGeneratedHeaders; ++i) {
+        const std::string header = GeneratedHeader(random);
+        SCOPED_TRACE("header: [" + header + "]");
+        const std::string path = dir.Write("generated.h", header);
+        const std::vector<TClassReading> expected = ClassByClass(path);
+        ASSERT_EQ(InOneReading(path), expected);
+        for (const TClassReading& reading : expected)
+            withMembers += !reading.properties.empty() || !reading.methods.empty();
+    }
+    EXPECT_GT(withMembers, kGeneratedHeaders / 4);  // the pieces do make classes with members
+}
+
+TEST(ReadHeaderClasses, AFileThatCannotBeReadGivesNothing)
+{
+    TempDir dir;
+    EXPECT_TRUE(ReadHeaderClasses(dir.Path("missing.h").c_str()).empty());
+}
+
+}  // namespace
