@@ -30,7 +30,7 @@ void MeasureCreation(const std::filesystem::path& folder, const TScriptedPresent
     const ScopedCurrentDirectory inFolder(folder);
     const double seconds = BestOfRounds(kRounds, [&] {
         std::unique_ptr<TPagesDlg> dialog;
-        const double took = SecondsOf([&] { dialog = std::make_unique<TPagesDlg>(nullptr); });
+        const double took = SecondsOf([&] { dialog.reset(NewForm<TPagesDlg>(nullptr)); });
         Expect(dialog->ComboBox1->Items->Count() == kClasses,
                "the base-class list holds " + std::to_string(dialog->ComboBox1->Items->Count()));
         return took;
@@ -44,12 +44,12 @@ void MeasureCreation(const std::filesystem::path& folder, const TScriptedPresent
 void MeasureBaseClassChange(const std::filesystem::path& folder, const TScriptedPresenter& script)
 {
     const ScopedCurrentDirectory inFolder(folder);
-    TPagesDlg dialog(nullptr);
+    const std::unique_ptr<TPagesDlg> dialog(NewForm<TPagesDlg>(nullptr));
     const std::string picked = CatalogueClassName(kClasses - kPickedFromEnd);
-    dialog.ComboBox1->SetText(picked);
-    const double seconds = BestSeconds(kRounds, [&] { dialog.ComboBox1->Change(); });
+    dialog->ComboBox1->SetText(picked);
+    const double seconds = BestSeconds(kRounds, [&] { dialog->ComboBox1->Change(); });
     ExpectNoBox(script, "ComboBox1Change");
-    Expect(dialog.ListBox1->Items->Count() == kMethodsPerClass && dialog.ListBox3->Items->Count() == kPropertiesPerClass,
+    Expect(dialog->ListBox1->Items->Count() == kMethodsPerClass && dialog->ListBox3->Items->Count() == kPropertiesPerClass,
            "the members of " + picked);
     const std::vector<std::filesystem::path> files = CatalogueFiles(folder);
     PrintRow("ComboBox1Change, a class near the end", seconds, FloorSeconds(files), TotalSize(files));

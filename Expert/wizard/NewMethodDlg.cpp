@@ -4,7 +4,6 @@
 #include "Expert/wizard/NewMethodDlg.h"
 
 #include "Expert/wizard/DialogLayout.h"
-#include "platform/forms/Application.h"
 
 #include <functional>
 
@@ -59,7 +58,7 @@ TForm2::TForm2(TComponent* owner)
     StringGrid1->SetFixedCols(kFixedCount);
     StringGrid1->SetFixedRows(kFixedCount);
     SetUpCloseButtons(Button1, Button2);
-    DispatchEvent(std::bind_front(&TForm2::FormCreate, this), this);
+    OnCreate = std::bind_front(&TForm2::FormCreate, this);
 }
 
 TForm2::~TForm2()

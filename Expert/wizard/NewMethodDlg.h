@@ -14,7 +14,7 @@
 
 class TForm2 : public TForm {
 public:
-    explicit TForm2(TComponent* owner);
+    explicit TForm2(TComponent* owner);  // made with NewForm, so that FormCreate runs
     ~TForm2() override;
 
     TLabel* const Label1;

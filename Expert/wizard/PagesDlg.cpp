@@ -14,7 +14,6 @@
 #include "Expert/wizard/UnitFile.h"
 #include "Expert/writer/HeaderWriter.h"
 #include "Expert/writer/SourceWriter.h"
-#include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
 
 TPagesDlg* PagesDlg = nullptr;
@@ -152,7 +151,7 @@ TPagesDlg::TPagesDlg(TComponent* owner)
     PlaceButtonStrip();
     WireHandlers();
     NameTables();
-    DispatchEvent(std::bind_front(&TPagesDlg::FormCreate, this), this);
+    OnCreate = std::bind_front(&TPagesDlg::FormCreate, this);
 }
 
 TPagesDlg::~TPagesDlg()

@@ -19,8 +19,9 @@
 
 class TPagesDlg : public TForm {
 public:
-    // Opens the catalogue in the current directory and fills the base-class
-    // list; an error in that is reported and the dialog is still made.
+    // Made with NewForm: its FormCreate then opens the catalogue in the current
+    // directory and fills the base-class list; an error in that is reported and
+    // the dialog is still made.
     explicit TPagesDlg(TComponent* owner);
     ~TPagesDlg() override;
 

@@ -80,7 +80,7 @@ constexpr TPlace Label(int left, int top) { return {left, top, kAutoSized, kAuto
 
 class WizardLayout : public testing::Test {
 protected:
-    WizardLayout() : inDir_(dir_.Root()), dialog_(std::make_unique<TPagesDlg>(nullptr)) {}
+    WizardLayout() : inDir_(dir_.Root()), dialog_(NewForm<TPagesDlg>(nullptr)) {}
 
     TempDir dir_;
     ScopedCurrentDirectory inDir_;  // no catalogue here: its error is the script's
@@ -188,7 +188,7 @@ TEST_F(WizardLayout, TheMembersPagesAreLaidOutAlike)
 
 TEST_F(WizardLayout, TheNewPropertyDialogIsLaidOutAsDesigned)
 {
-    TForm1 f(dialog_.get());
+    TForm1& f = *NewForm<TForm1>(dialog_.get());
     EXPECT_EQ(f.Name(), "Form1");
     EXPECT_EQ(f.Caption(), "Новое свойство");
     EXPECT_EQ(f.BorderStyle(), bsSizeable);
@@ -207,7 +207,7 @@ TEST_F(WizardLayout, TheNewPropertyDialogIsLaidOutAsDesigned)
 
 TEST_F(WizardLayout, TheNewMethodDialogIsLaidOutAsDesigned)
 {
-    TForm2 f(dialog_.get());
+    TForm2& f = *NewForm<TForm2>(dialog_.get());
     EXPECT_EQ(f.Name(), "Form2");
     EXPECT_EQ(f.Caption(), "Новый метод");
     EXPECT_EQ(f.BorderStyle(), bsSizeable);

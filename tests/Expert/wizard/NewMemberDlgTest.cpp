@@ -21,8 +21,8 @@ struct TArgumentRow {
 
 TEST(NewMethodDialog, FormCreatePreparesTheArgumentGrid)
 {
-    TForm2 form(nullptr);
-    TStringGrid* grid = form.StringGrid1;
+    const std::unique_ptr<TForm2> form(NewForm<TForm2>(nullptr));
+    TStringGrid* grid = form->StringGrid1;
     EXPECT_EQ(grid->ColCount(), 3);
     EXPECT_EQ(grid->RowCount(), 5);
     EXPECT_EQ(grid->FixedCols(), 1);
@@ -60,14 +60,14 @@ TEST(NewMethodDialog, ComposesTheReturnTypeTheNameAndTheRowsWithAType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Item);
-        TForm2 form(nullptr);
-        form.MethodReturn->SetText(c.Return);
-        form.MethodName->SetText(c.Name);
+        const std::unique_ptr<TForm2> form(NewForm<TForm2>(nullptr));
+        form->MethodReturn->SetText(c.Return);
+        form->MethodName->SetText(c.Name);
         for (const TArgumentRow& row : c.Rows) {
-            form.StringGrid1->SetCells(1, row.Row, row.Type);
-            form.StringGrid1->SetCells(2, row.Row, row.Name);
+            form->StringGrid1->SetCells(1, row.Row, row.Type);
+            form->StringGrid1->SetCells(2, row.Row, row.Name);
         }
-        EXPECT_EQ(form.ComposeMethodItem(), c.Item);
+        EXPECT_EQ(form->ComposeMethodItem(), c.Item);
     }
 }
 
@@ -89,7 +89,7 @@ TEST(NewPropertyDialog, ComposesTheTypeOneSpaceAndTheName)
 
 TEST(NewMemberDialogs, TheGlobalReferencesForgetADialogThatIsFreed)
 {
-    auto method = std::make_unique<TForm2>(nullptr);
+    std::unique_ptr<TForm2> method(NewForm<TForm2>(nullptr));
     auto property = std::make_unique<TForm1>(nullptr);
     Form2 = method.get();
     Form1 = property.get();

@@ -54,9 +54,9 @@ WizardFixture::~WizardFixture() = default;
 void WizardFixture::CreateDialogs()
 {
     dialog_.reset();
-    dialog_ = std::make_unique<TPagesDlg>(nullptr);
-    Form1 = new TForm1(dialog_.get());
-    Form2 = new TForm2(dialog_.get());
+    dialog_.reset(NewForm<TPagesDlg>(nullptr));
+    Form1 = NewForm<TForm1>(dialog_.get());
+    Form2 = NewForm<TForm2>(dialog_.get());
 }
 
 void WizardFixture::TypeBaseClass(const std::string& text)

@@ -72,9 +72,9 @@ int main(int argc, char** argv)
         return kUsageError;
     }
     Application->Initialize();
-    PagesDlg = new TPagesDlg(Application);
-    Form1 = new TForm1(PagesDlg);
-    Form2 = new TForm2(PagesDlg);
+    PagesDlg = NewForm<TPagesDlg>(Application);
+    Form1 = NewForm<TForm1>(PagesDlg);
+    Form2 = NewForm<TForm2>(PagesDlg);
     FillIn(*PagesDlg);
     scene->second(*PagesDlg);
     PagesDlg->ShowModal();
