@@ -22,9 +22,9 @@ constexpr int kModuleFlagMember7 = 7;
 void RunWizard()
 {
     try {
-        const auto wizard = std::make_unique<TPagesDlg>(Application);
-        Form1 = new TForm1(wizard.get());
-        Form2 = new TForm2(wizard.get());
+        const std::unique_ptr<TPagesDlg> wizard(NewForm<TPagesDlg>(Application));
+        Form1 = NewForm<TForm1>(wizard.get());
+        Form2 = NewForm<TForm2>(wizard.get());
         if (wizard->ShowModal() == mrOk) {
             TModuleFlags flags;
             flags.Include(kModuleFlagMember0).Include(kModuleFlagMember4).Include(kModuleFlagMember7);
