@@ -31,6 +31,7 @@ TEST(NewMethodDialog, FormCreatePreparesTheArgumentGrid)
     EXPECT_EQ(grid->Cells(1, 0), "Тип поля");
     EXPECT_EQ(grid->Cells(2, 0), "Имя аргумента");
     EXPECT_EQ(grid->Cells(0, 0), "");
+    EXPECT_EQ((std::pair{grid->Col(), grid->Row()}), (std::pair{1, 1})) << "the cursor on the first argument's type";
     EXPECT_EQ((std::vector<int>{grid->ColWidths(0), grid->ColWidths(1), grid->ColWidths(2)}),
               (std::vector<int>{10, 100, 253}));
     auto* table = static_cast<QTableWidget*>(grid->Widget());

@@ -161,6 +161,24 @@ TEST_F(WizardDialog, NewMemberButtonsAddTheComposedItemsOnOkOnly)
     EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"int Count"}));
 }
 
+TEST_F(WizardDialog, EnterAndEscPressNoButtonOfTheSmallDialogs)
+{
+    const auto pressBoth = [](TForm& form) {
+        Form2->MethodName->SetText("Foo");
+        Form1->PropertyName->SetText("Count");
+        for (int key : {Qt::Key_Return, Qt::Key_Escape})
+            PressKey(form, key);
+        EXPECT_EQ(form.ModalResult(), mrNone) << form.Name();
+    };
+    script_.OnModal(pressBoth);
+    dialog_->Button5->Click();
+    script_.OnModal(pressBoth);
+    dialog_->Button8->Click();
+    EXPECT_EQ(script_.ModalForms(), (TTexts{"Form2", "Form1"}));
+    EXPECT_EQ(dialog_->ListBox2->Items->Count(), 0) << "the close box ended the showing";
+    EXPECT_EQ(dialog_->ListBox4->Items->Count(), 0);
+}
+
 TEST_F(WizardDialog, ASecondUseOfANewMemberButtonStartsWithTheTextsOfTheFirst)
 {
     script_.OnModal([](TForm&) {

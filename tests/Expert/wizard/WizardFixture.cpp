@@ -79,10 +79,10 @@ void WizardFixture::Move(TListBox* from, int index, TButton* arrow)
     arrow->Click();
 }
 
-void WizardFixture::PressKey(int key)
+void WizardFixture::PressKey(TForm& form, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(dialog_->Widget(), &press);
+    QApplication::sendEvent(form.Widget(), &press);
 }
 
 bool WizardFixture::Exists(const std::string& name) const

@@ -41,7 +41,8 @@ protected:
     void TypeBaseClass(const std::string& text);  // letter by letter, as the user types
     void PickBaseClass(int index);                // from the drop-down list
     void Move(TListBox* from, int index, TButton* arrow);
-    void PressKey(int key);  // on the dialog's window: Enter, Esc
+    void PressKey(int key) { PressKey(*dialog_, key); }  // on the wizard's window: Enter, Esc
+    static void PressKey(TForm& form, int key);
 
     std::string WrittenFile(const std::string& name) const { return dir_.Read(name); }
     bool Exists(const std::string& name) const;
