@@ -17,7 +17,7 @@ TButton::TButton(TComponent* owner, const std::string& name)
 
 TButton::~TButton()
 {
-    // The widget may be gone already, with a parent freed first; only the form is told.
+    // The form must not press a freed button with Enter or Esc.
     if (TForm* form = ParentForm()) {
         form->SetDefaultButton(this, false);
         form->SetCancelButton(this, false);

@@ -18,12 +18,14 @@ TControl::TControl(TComponent* owner, const std::string& name, QWidget* widget, 
 
 TControl::~TControl()
 {
-    // Owned controls go first, while the widgets they sit in still exist.
+    // Owned controls go first, while the widgets they sit in still exist; then
+    // the controls placed in this one by other owners, whose widgets Qt would
+    // otherwise free under them.
     DestroyComponents();
+    while (!children_.empty())
+        delete children_.back();  // its destructor takes it off the list
     if (parent_)
         std::erase(parent_->children_, this);
-    for (TControl* child : children_)
-        child->parent_ = nullptr;
     delete widget_.data();
 }
 
@@ -94,7 +96,11 @@ void TControl::ChainTabOrder() const
                      [](TControl* a, TControl* b) { return a->tabOrder_ < b->tabOrder_; });
     // A widget put into a parent goes to the end of the window's focus chain
     // (QWidget::setTabOrder cannot move the chain's last widget on Qt 6.4).
+    // A page sits in its page control's stack, not in the client area: its tab
+    // keeps it there.
     for (TControl* child : ordered) {
+        if (child->widget_->parentWidget() != ClientWidget())
+            continue;
         child->MoveWidget(nullptr);
         child->MoveWidget(ClientWidget());
     }

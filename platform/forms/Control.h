@@ -1,6 +1,7 @@
 // A visible control: a component that owns one Qt widget, sits inside a
 // parent control at absolute pixel positions and takes part in its parent's
-// tab order. The widget's object name is the control's name.
+// tab order. The widget's object name is the control's name. A control freed
+// frees the controls placed in it, whoever owns them, as their widgets go with its own.
 #pragma once
 
 #include <QPointer>

@@ -229,6 +229,13 @@ TEST(PageControl, PagesAreTabsAndTheFirstIsShown)
     EXPECT_EQ(pages->Widget()->parentWidget(), panel->Widget());
     pages->SetActivePage(methods);
     EXPECT_EQ(tabs->currentIndex(), 1);
+
+    methods->SetTabOrder(0);  // pages take part in a tab order and stay pages
+    general->SetTabOrder(1);
+    ASSERT_EQ(pages->PageCount(), 2);
+    EXPECT_EQ(pages->Pages(0), general);
+    EXPECT_EQ(pages->Pages(1), methods);
+    EXPECT_EQ(pages->ActivePage(), methods);
 }
 
 TEST(StringGrid, FixedHeadersAreNotEditableAndCellsHoldBytes)

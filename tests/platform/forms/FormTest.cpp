@@ -104,6 +104,24 @@ TEST(OwnerTree, AFormFreesItsControlsAndWidgets)
     EXPECT_TRUE(okWidget.isNull());
 }
 
+TEST(OwnerTree, AControlIsFreedWithTheControlItWasPlacedInAndTheFormForgetsIt)
+{
+    int freed = 0;
+    TDialog dialog(nullptr);
+    auto* panel = new TPanel(&dialog, "Panel2");
+    dialog.OKBtn->SetParent(panel);
+    dialog.CancelBtn->SetParent(panel);
+    new TTracked(dialog.OKBtn, "Tracker", freed);
+
+    delete panel;
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(dialog.FindComponent("OKBtn"), nullptr);
+    Press(dialog.Widget(), Qt::Key_Return);  // the default and cancel buttons are gone, not dangling
+    Press(dialog.Widget(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.okClicks, 0);
+    EXPECT_EQ(dialog.ModalResult(), mrNone);
+}
+
 TEST(OwnerTree, AButtonInsideALaterPanelIsFreedOnceAfterItsWidgetWentWithThePanel)
 {
     int freed = 0;
