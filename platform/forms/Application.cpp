@@ -8,6 +8,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Presenter.h"
+#include "platform/forms/QtStart.h"
 
 namespace {
 
@@ -30,11 +31,8 @@ TApplication::TApplication() : TComponent(nullptr, "Application"), title_(Progra
 
 void TApplication::Initialize()
 {
-    // The program's own name, which names its windows' class on X11.
-    static int argc = 1;
-    static char* argv[] = {program_invocation_name, nullptr};
     if (!QApplication::instance())
-        new QApplication(argc, argv);  // lives as long as the process
+        StartQt();
 }
 
 void TApplication::Run()

@@ -18,7 +18,8 @@ public:
     TApplication();
 
     // Starts Qt unless the process already has a QApplication (a plugin's host),
-    // whose settings it then leaves as they are.
+    // whose settings it then leaves as they are. Without a display it says so in
+    // one line ("no display: ...") and ends the process with a failure code.
     void Initialize();
 
     // Creates a form owned by the application and runs its OnCreate; the first
