@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/forms/Application.h"
@@ -20,8 +21,9 @@ struct TChildEnd {
     std::string Errors;
 };
 
-// Runs Application->Initialize() in a child on Qt's X11 platform with no display.
-TChildEnd InitializeWithoutDisplay()
+// Runs body in a child process, with what it writes to standard error caught;
+// body's result is the child's exit code.
+TChildEnd RunInChild(const std::function<int()>& body)
 {
     int errors[2];
     if (pipe(errors) != 0)
@@ -30,11 +32,7 @@ TChildEnd InitializeWithoutDisplay()
     if (child == 0) {
         dup2(errors[1], STDERR_FILENO);
         close(errors[0]);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        Application->Initialize();
-        _exit(0);
+        _exit(body());
     }
     close(errors[1]);
     std::string text;
@@ -49,9 +47,15 @@ TChildEnd InitializeWithoutDisplay()
 
 }  // namespace
 
-TEST(StartWithoutDisplay, SaysSoInOneLineAndExitsWithAFailureCode)
+TEST(StartingQt, WithoutADisplayAProgramSaysSoInOneLineAndExitsWithAFailureCode)
 {
-    TChildEnd end = InitializeWithoutDisplay();
+    TChildEnd end = RunInChild([] {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        Application->Initialize();
+        return 0;
+    });
     ASSERT_TRUE(WIFEXITED(end.Status)) << "ended by signal " << WTERMSIG(end.Status) << ": " << end.Errors;
     EXPECT_NE(WEXITSTATUS(end.Status), 0);
     EXPECT_EQ(end.Errors.rfind("no display: ", 0), 0u) << end.Errors;
@@ -73,4 +77,23 @@ TEST(ScriptedPresenterWithoutGui, RecordsMessageBoxesAndRestoresThePreviousPrese
     MessageBox("second", "Error");
     ASSERT_EQ(outer.Boxes().size(), 1u);
     EXPECT_EQ(outer.Boxes()[0].Text, "second");
+}
+
+TEST(StartingQt, QtsOwnTextsSpeakTheLanguageOfTheSystemLocale)
+{
+    auto cancelText = [](const char* locale) {
+        return RunInChild([locale] {
+            setenv("LC_ALL", locale, 1);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            Application->Initialize();
+            QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+            return cancel == QStringLiteral("Отмена") ? 1 : cancel == QStringLiteral("Cancel") ? 2 : 3;
+        });
+    };
+    TChildEnd russian = cancelText("ru_RU.UTF-8");
+    ASSERT_TRUE(WIFEXITED(russian.Status)) << russian.Errors;
+    EXPECT_EQ(WEXITSTATUS(russian.Status), 1) << "1: Russian, 2: English, 3: other";
+    TChildEnd plain = cancelText("C");
+    ASSERT_TRUE(WIFEXITED(plain.Status)) << plain.Errors;
+    EXPECT_EQ(WEXITSTATUS(plain.Status), 2);
 }
