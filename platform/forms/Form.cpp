@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFont>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -16,23 +15,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/Cp1251.h"
+#include "platform/forms/FormFont.h"
 #include "platform/forms/MainMenu.h"
 #include "platform/forms/Presenter.h"
-
-namespace {
-
-constexpr const char* kFontName = "MS Sans Serif";  // asked for; Qt falls back to the sans font
-constexpr int kFontPixelHeight = 11;                // height -11: 8 points on a 96 dpi screen
-
-QFont FormFont()
-{
-    QFont font(QString::fromLatin1(kFontName));
-    font.setPixelSize(kFontPixelHeight);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-}  // namespace
 
 class TForm::TWindow : public QWidget {
 public:

@@ -2,6 +2,7 @@
 // three lists show after File|Open, File|Import and picks, what the import
 // stores in the catalogue, and that errors of a handler leave the window going.
 #include <QAction>
+#include <gmock/gmock.h>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "platform/forms/Application.h"
 #include "platform/text/FileName.h"
 #include "tests/Lorrim/ViewerFixture.h"
+#include "tests/support/LabelRoom.h"
 #include "tests/support/Utf8.h"
 
 namespace {
@@ -69,7 +71,6 @@ TEST_F(ViewerWindow, IsLaidOutAsDesigned)
         } else {
             EXPECT_EQ(control->geometry(), c.Geometry);
         }
-        EXPECT_EQ(control->font().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(control->font().pixelSize(), 11);
         if (!c.Text.isEmpty()) {
             EXPECT_EQ(control->property("text").toString(), c.Text);
@@ -81,6 +82,7 @@ TEST_F(ViewerWindow, IsLaidOutAsDesigned)
     EXPECT_EQ(NextTabStop(form_->ListBox1->Widget()), form_->ListBox2->Widget());
     EXPECT_EQ(NextTabStop(form_->ListBox2->Widget()), form_->ListBox3->Widget());
     EXPECT_EQ(NextTabStop(form_->ListBox3->Widget()), form_->Button1->Widget());
+    EXPECT_THAT(LabelsWithoutRoom(*window), testing::IsEmpty());  // in the font at hand
 }
 
 TEST_F(ViewerWindow, HasTheFileMenuWithoutShortcuts)

@@ -6,6 +6,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "tests/platform/registry/RegistryFixture.h"
+#include "tests/support/LabelRoom.h"
+
+#include <gmock/gmock.h>
 #include "tests/support/Utf8.h"
 
 #include <cstdlib>
@@ -82,6 +85,7 @@ TEST_F(Veskard_Window, IsLaidOutAsDesigned)
     }
     EXPECT_TRUE(form_->Label1->AutoSize());
     EXPECT_TRUE(form_->Label2->AutoSize());
+    EXPECT_THAT(LabelsWithoutRoom(*form_->Widget()), testing::IsEmpty());  // in the font at hand
     EXPECT_EQ(form_->Label1->Caption(), "Имя эксперта:");
     EXPECT_EQ(form_->Label2->Caption(), "Расположение DLL:");
     EXPECT_EQ(form_->Edit1->Text(), "");

@@ -1,6 +1,7 @@
 // The three dialogs as designed, each as one table: every control's name,
 // kind, parent, place, size, caption and tab order, and the forms' own
 // captions, borders, sizes and buttons' roles.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -14,6 +15,7 @@
 #include "Expert/wizard/NewPropertyDlg.h"
 #include "Expert/wizard/PagesDlg.h"
 #include "platform/forms/ScriptedPresenter.h"
+#include "tests/support/LabelRoom.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -61,10 +63,11 @@ void ExpectLaidOut(const std::vector<TDesigned>& table)
     }
 }
 
+// MS Sans Serif, or a face that keeps within its widths: every label ends before the next control.
 void ExpectDesignedFont(TForm& form)
 {
-    EXPECT_EQ(form.Widget()->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(form.Widget()->font().pixelSize(), 11);
+    EXPECT_THAT(LabelsWithoutRoom(*form.Widget()), testing::IsEmpty());
 }
 
 // Enter and Esc press neither.

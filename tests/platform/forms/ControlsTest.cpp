@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "platform/forms/Panel.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/text/Exception.h"
+#include "tests/support/LabelRoom.h"
 
 TEST(Form, GeometryIsTheOuterSizeAndTheClientAreaLiesBelowTheMenu)
 {
@@ -65,14 +67,17 @@ TEST(Form, ADialogBorderFixesTheSizeAndClientSizeCanBeSet)
     EXPECT_EQ(form.Widget()->minimumSize(), form.Widget()->maximumSize());
 }
 
-TEST(Form, ControlsAskForMsSansSerifOfHeightEleven)
+TEST(Form, ControlsHaveAFontOfHeightElevenAsWideAsMsSansSerif)
 {
     TForm form(nullptr, "Form1");
     auto* label = new TLabel(&form, "Label1");
     label->SetCaption("Классы:");
     QFont font = label->Widget()->font();
-    EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(font.pixelSize(), 11);
+    constexpr int kDesignedWidth = 101;  // in MS Sans Serif 8, as the installer's form was laid out
+    constexpr int kTolerance = 2;
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Расположение DLL:")), kDesignedWidth + kTolerance)
+        << font.family().toStdString();
     EXPECT_EQ(label->Widget()->objectName(), QStringLiteral("Label1"));
     EXPECT_EQ(label->Caption(), "Классы:");
     EXPECT_EQ(static_cast<QLabel*>(label->Widget())->textFormat(), Qt::PlainText);  // never read as markup
@@ -458,4 +463,28 @@ TEST(ComboBox, AddingItemsLeavesTextAndItemIndexAndEnterOnAMatchingTextChangesNo
     EXPECT_EQ(changes, typed);
     EXPECT_EQ(combo->Text(), "TEdit");
     EXPECT_EQ(okClicks, 1);  // Enter is the form's
+}
+
+TEST(LabelRoom, ALabelThatRunsIntoTheNextControlOrOverTheEdgeIsReported)
+{
+    TForm form(nullptr, "Form2");
+    form.SetBounds(364, 124, 435, 300);
+    auto* fits = new TLabel(&form, "Label2");
+    fits->SetCaption("Тип возврата:");
+    Place(fits, {8, 40, 67, 13});
+    Place(new TEdit(&form, "MethodReturn"), {88, 40, 169, 21});
+    auto* crowded = new TLabel(&form, "Label1");
+    crowded->SetCaption("Расположение DLL:");
+    Place(crowded, {8, 8, 101, 13});
+    Place(new TEdit(&form, "MethodName"), {40, 4, 169, 21});
+    auto* overTheEdge = new TLabel(&form, "Label3");
+    overTheEdge->SetCaption("Аргументы:");
+    Place(overTheEdge, {420, 72, 57, 13});
+    Place(new TEdit(&form, "Below"), {8, 86, 169, 21});  // on the next line: no limit
+
+    std::vector<std::string> faults = LabelsWithoutRoom(*form.Widget());
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].rfind("Label1 \"", 0), 0u) << faults[0];  // the caption follows, in UTF-8
+    EXPECT_NE(faults[0].find("has 32 before MethodName"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("has 15 before the edge of client"), std::string::npos) << faults[1];
 }
