@@ -151,7 +151,6 @@ TPagesDlg::TPagesDlg(TComponent* owner)
     PlaceButtonStrip();
     WireHandlers();
     NameTables();
-    OnCreate = std::bind_front(&TPagesDlg::FormCreate, this);
 }
 
 TPagesDlg::~TPagesDlg()
@@ -219,6 +218,7 @@ void TPagesDlg::PlaceButtonStrip()
 
 void TPagesDlg::WireHandlers()
 {
+    OnCreate = std::bind_front(&TPagesDlg::FormCreate, this);
     ComboBox1->OnChange = std::bind_front(&TPagesDlg::ComboBox1Change, this);
     Button1->OnClick = std::bind_front(&TPagesDlg::Button1Click, this);
     Button2->OnClick = std::bind_front(&TPagesDlg::Button2Click, this);
