@@ -6,6 +6,7 @@
 
 #include "platform/ide/IdeServices.h"
 #include "platform/ide/IdeWindow.h"
+#include "platform/ide/TerminationSignals.h"
 
 Ide::Ide()
     : experts_([this](const QString& message) { window_->ReportMessage(message); }),
@@ -32,6 +33,7 @@ int RunIde(int argc, char** argv)
 {
     QApplication application(argc, argv);
     Ide ide;
+    CloseOnTerminationSignals(&ide.Window());
     ide.Start();
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/ide/ModuleTabs.h"
@@ -90,8 +91,10 @@ bool IdeWindow::OpenModule(const std::string& fileName)
     }
 }
 
+// Also on the standard error, for a session without a display or a log.
 void IdeWindow::ReportMessage(const QString& text)
 {
+    std::fprintf(stderr, "ide: %s\n", text.toLocal8Bit().constData());
     messages_->addItem(text);
     messages_->scrollToBottom();
 }

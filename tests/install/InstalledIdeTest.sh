@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The installed layout works: the build is installed into a temporary prefix,
+# every program, the expert and the desktop entries are where they belong, and
+# the installed ide, started offscreen with the installed Brimvex.so registered
+# in a registry of the test's own, loads it and ends cleanly when told to.
+#
+#   InstalledIdeTest.sh BUILD_DIR
+set -euo pipefail
+build=${1:?the build folder}
+readonly load_timeout=30  # seconds for the ide to report the expert loaded
+
+work=$(mktemp -d)
+ide_pid=""
+cleanup() {
+  [[ -n $ide_pid ]] && kill "$ide_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "installed ide: $*" >&2
+  [[ -f $work/ide.log ]] && cat "$work/ide.log" >&2
+  exit 1
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/ide bin/Lorrim bin/Veskard bin/MakeCatalogue lib/component-suite/experts/Brimvex.so \
+  share/applications/ide.desktop share/applications/Lorrim.desktop share/applications/Veskard.desktop; do
+  [[ -e $prefix/$file ]] || fail "$file is not installed"
+done
+
+expert=$prefix/lib/component-suite/experts/Brimvex.so
+mkdir -p "$work/config/component-suite" "$work/folder"
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\r\n"Brimvex"="%s"\r\n\r\n' \
+  "$expert" >"$work/config/component-suite/HKEY_CURRENT_USER.reg"
+
+(cd "$work/folder" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen exec "$prefix/bin/ide") \
+  >"$work/ide.log" 2>&1 &
+ide_pid=$!
+loaded="ide: Expert \"Brimvex\" loaded from \"$expert\""
+for ((waited = 0; waited < load_timeout * 10; ++waited)); do
+  grep -qxF "$loaded" "$work/ide.log" && break
+  kill -0 "$ide_pid" 2>/dev/null || fail "the ide ended before it loaded the expert"
+  sleep 0.1
+done
+grep -qxF "$loaded" "$work/ide.log" || fail "the ide did not load the installed expert within ${load_timeout}s"
+grep -q "^ide: Expert" <(grep -vxF "$loaded" "$work/ide.log") && fail "the ide reported a further expert message"
+
+kill -TERM "$ide_pid"
+status=0
+wait "$ide_pid" || status=$?
+ide_pid=""
+[[ $status -eq 0 ]] || fail "the ide ended with $status after SIGTERM"
+echo "installed ide: loaded $expert and ended cleanly"
