@@ -7,7 +7,7 @@
 #   InstalledIdeTest.sh BUILD_DIR
 set -euo pipefail
 build=${1:?the build folder}
-readonly load_timeout=30  # seconds for the ide to report the expert loaded
+readonly load_timeout=30  # seconds for the ide to report on the expert
 
 work=$(mktemp -d)
 ide_pid=""
@@ -39,12 +39,11 @@ printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\
 ide_pid=$!
 loaded="ide: Expert \"Brimvex\" loaded from \"$expert\""
 for ((waited = 0; waited < load_timeout * 10; ++waited)); do
-  grep -qxF "$loaded" "$work/ide.log" && break
-  kill -0 "$ide_pid" 2>/dev/null || fail "the ide ended before it loaded the expert"
+  grep -q '^ide: Expert' "$work/ide.log" && break
+  kill -0 "$ide_pid" 2>/dev/null || fail "the ide ended before it reported on the expert"
   sleep 0.1
 done
-grep -qxF "$loaded" "$work/ide.log" || fail "the ide did not load the installed expert within ${load_timeout}s"
-grep -q "^ide: Expert" <(grep -vxF "$loaded" "$work/ide.log") && fail "the ide reported a further expert message"
+[[ $(grep '^ide: ' "$work/ide.log") == "$loaded" ]] || fail "the ide did not load the installed expert"
 
 kill -TERM "$ide_pid"
 status=0
