@@ -4,15 +4,14 @@
 #include "platform/ide/ExpertLibrary.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <utility>
 
 #include "platform/forms/Cp1251.h"
-#include "platform/ide/FileSystemName.h"
+#include "platform/text/FileName.h"
+#include "platform/text/OpenFile.h"
 
 ExpertLibrary* ExpertLibrary::initialising_ = nullptr;
 
@@ -22,18 +21,15 @@ namespace {
 // means it, never a name for dlopen to search the system's library paths for.
 std::string LibraryPath(const std::string& library)
 {
-    const std::string path = FileSystemName(library);
-    return path.find('/') == std::string::npos ? "./" + path : path;
+    return library.find('/') == std::string::npos ? "./" + library : library;
 }
 
 // Refuses what is not a regular file before dlopen opens it, which would block
 // on a FIFO. Gives the reason, or the empty text when the file will do.
 QString RegularFileProblem(const std::string& path)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    return S_ISREG(status.st_mode) ? QString() : QStringLiteral("not a regular file");
+    const TOpenedFile file = OpenRegularFile(path, O_RDONLY);
+    return file.IsOpen() ? QString() : QString::fromUtf8(file.Failure());
 }
 
 QString Quoted(const QString& text)
@@ -92,7 +88,7 @@ bool ExpertLibrary::Load()
     const std::string path = LibraryPath(entry_.Library);
     if (const QString problem = RegularFileProblem(path); !problem.isEmpty())
         return ReportError(QStringLiteral("cannot load %1: %2").arg(LibraryText(), problem));
-    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = ::dlopen(ToFileSystemName(path).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_)
         return ReportError(QStringLiteral("cannot load %1: %2").arg(LibraryText(), QString::fromLocal8Bit(::dlerror())));
     init_ = reinterpret_cast<InitExpertFunction>(::dlsym(handle_, kInitExpertName));

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "platform/forms/Cp1251.h"
-#include "platform/ide/FileSystemName.h"
 #include "platform/ide/ModuleText.h"
+#include "platform/text/FileName.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr const char* kModuleKey = "modulePath";
 QString ModuleKey(const std::string& fileName)
 {
     std::error_code ignored;
-    const std::filesystem::path path = std::filesystem::weakly_canonical(FileSystemName(fileName), ignored);
-    return QString::fromLocal8Bit(path.native());
+    const std::filesystem::path path = std::filesystem::weakly_canonical(ToFileSystemName(fileName), ignored);
+    return QString::fromUtf8(path.native());
 }
 
 QString TabCaption(const std::string& fileName)
