@@ -55,6 +55,7 @@ private:
 };
 
 constexpr rlim_t kSmallerThanAnyHeader = 64;
+constexpr int kManyMethods = 20;
 
 }  // namespace
 
@@ -168,12 +169,18 @@ TEST_F(WizardOk, OnePathForBothFilesLeavesTheSourceAloneInIt)
     EXPECT_EQ(WrittenFile("Mine.cpp"), SourceOf(Expected("TMine", "")));
 }
 
+// A device such as /dev/full is no file to write a header into: refused at once.
 TEST_F(WizardOk, AHeaderThatCannotBeOpenedShowsTheFourthMessageAndWritesNothing)
 {
-    Fill("TMine", dir_.Path("Mine.cpp"), dir_.Path("missing/Mine.h"));
-    EXPECT_EQ(PressOk(), mrOk);
-    ExpectOnlyMessage(kHeaderNotOpened);
-    EXPECT_FALSE(Exists("Mine.cpp"));
+    std::filesystem::create_directory(dir_.Path("folder"));
+    for (const std::string& header : {dir_.Path("missing/Mine.h"), dir_.Path("folder"), std::string("/dev/full")}) {
+        SCOPED_TRACE(header);
+        script_.ClearBoxes();
+        Fill("TMine", dir_.Path("Mine.cpp"), header);
+        EXPECT_EQ(PressOk(), mrOk);
+        ExpectOnlyMessage(kHeaderNotOpened);
+        EXPECT_FALSE(Exists("Mine.cpp"));
+    }
 }
 
 TEST_F(WizardOk, ASourceThatCannotBeOpenedShowsTheFifthMessageAfterTheWholeHeader)
@@ -184,29 +191,33 @@ TEST_F(WizardOk, ASourceThatCannotBeOpenedShowsTheFifthMessageAfterTheWholeHeade
     EXPECT_EQ(WrittenFile("Mine.h"), HeaderOf(Expected("TMine", "")));
 }
 
-TEST_F(WizardOk, AWriteErrorIsReportedWithTheFileNameAndTheSourceIsNotWritten)
+TEST_F(WizardOk, AWriteErrorIsReportedWithTheFileNameAndEndsTheWriting)
 {
     Fill("TMine", dir_.Path("Mine.cpp"), dir_.Path("Mine.h"));
-    int result = mrNone;
-    {
-        TFileSizeLimit limit(kSmallerThanAnyHeader);
-        result = PressOk();
-    }
-    EXPECT_EQ(result, mrOk);
-    ASSERT_EQ(script_.Boxes().size(), 1u);
-    EXPECT_EQ(script_.Boxes()[0].Icon, TBoxIcon::Stop) << "the general error report";
-    EXPECT_NE(script_.Boxes()[0].Text.find(dir_.Path("Mine.h")), std::string::npos) << script_.Boxes()[0].Text;
-    EXPECT_FALSE(Exists("Mine.cpp"));
-}
+    for (int i = 0; i < kManyMethods; ++i)  // each one a line of the header, a body of the source
+        dialog_->ListBox2->Items->Add("void __fastcall Step" + std::to_string(i) + "(void);");
+    const std::string header = HeaderOf(Expected("TMine", ""));
+    ASSERT_LT(header.size(), SourceOf(Expected("TMine", "")).size());
 
-TEST_F(WizardOk, AFullDeviceAsTheHeaderIsReportedNotPassedAsSuccess)
-{
-    Fill("TMine", dir_.Path("Mine.cpp"), "/dev/full");
-    EXPECT_EQ(PressOk(), mrOk);
-    ASSERT_EQ(script_.Boxes().size(), 1u);
-    const TShownBox& shown = script_.Boxes()[0];
-    const bool refusedAtOpen = shown.Text == kHeaderNotOpened;
-    const bool reportedAtWrite = shown.Icon == TBoxIcon::Stop && shown.Text.find("/dev/full") != std::string::npos;
-    EXPECT_TRUE(refusedAtOpen || reportedAtWrite) << shown.Text;
-    EXPECT_FALSE(Exists("Mine.cpp"));
+    struct Case {
+        rlim_t Limit;
+        std::string FailingFile;
+        bool SourceOpened;
+    };
+    for (const Case& c : {Case{kSmallerThanAnyHeader, "Mine.h", false}, Case{header.size(), "Mine.cpp", true}}) {
+        SCOPED_TRACE(c.FailingFile);
+        std::filesystem::remove(dir_.Path("Mine.cpp"));
+        script_.ClearBoxes();
+        int result = mrNone;
+        {
+            TFileSizeLimit limit(c.Limit);
+            result = PressOk();
+        }
+        EXPECT_EQ(result, mrOk);
+        ASSERT_EQ(script_.Boxes().size(), 1u);
+        EXPECT_EQ(script_.Boxes()[0].Icon, TBoxIcon::Stop) << "the general error report";
+        EXPECT_NE(script_.Boxes()[0].Text.find(dir_.Path(c.FailingFile)), std::string::npos) << script_.Boxes()[0].Text;
+        EXPECT_EQ(Exists("Mine.cpp"), c.SourceOpened);
+    }
+    EXPECT_EQ(WrittenFile("Mine.h"), header) << "the header written whole before the source failed";
 }
