@@ -30,7 +30,7 @@ void FillIn(TPagesDlg& dialog)
     dialog.SourceFile->SetText("/home/user/CounterGauge.cpp");
     dialog.HeaderFile->SetText("/home/user/CounterGauge.h");
     dialog.ComboBox1->SetText(kBaseClass);
-    dialog.ComboBox1Change(&dialog);
+    dialog.ComboBox1->Change();  // as a pick does
     for (auto [available, arrow] : {std::pair{dialog.ListBox1, dialog.Button3}, {dialog.ListBox3, dialog.Button6}}) {
         available->SetItemIndex(kFirstItem);
         arrow->Click();
