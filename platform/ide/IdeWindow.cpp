@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 
 #include "platform/forms/Cp1251.h"
@@ -45,6 +46,7 @@ IdeWindow::IdeWindow() : editor_(new ModuleTabs(this)), messages_(new QListWidge
     setObjectName(QStringLiteral("IdeWindow"));
     setWindowTitle(QStringLiteral("IDE"));
     resize(kInitialWidth, kInitialHeight);
+    move(screen()->availableGeometry().center() - rect().center());  // where the experts' dialogs centre too
     setCentralWidget(editor_);
 
     messages_->setObjectName(QStringLiteral("Messages"));
