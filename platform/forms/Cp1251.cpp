@@ -1,6 +1,6 @@
-// Windows-1251 texts handed to Qt and read back, through the codec that the
-// whole system shares, and the input filter that keeps edits to what the code
-// page can hold.
+// Windows-1251 texts handed to Qt and read back as UTF-16 through the codec
+// that the whole system shares, and the input filter that keeps edits to what
+// the code page can hold.
 #include "platform/forms/Cp1251.h"
 
 #include <QLineEdit>
@@ -8,14 +8,16 @@
 #include <QValidator>
 
 #include <limits>
+#include <optional>
 
 #include "platform/text/Cp1251.h"
+#include "platform/text/Exception.h"
 
 namespace {
 
-std::string_view Utf8View(const QByteArray& utf8)
+std::u16string_view Utf16(const QString& text)
 {
-    return std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
 class Cp1251Validator : public QValidator {
@@ -32,18 +34,24 @@ public:
 
 QString FromCp1251(std::string_view bytes)
 {
-    std::string utf8 = Cp1251ToUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    Cp1251ToUtf16(bytes, reinterpret_cast<char16_t*>(text.data()));
+    return text;
 }
 
 std::string ToCp1251(const QString& text)
 {
-    return Utf8ToCp1251(Utf8View(text.toUtf8()));
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    if (std::optional<char32_t> unheld = Utf16ToCp1251(Utf16(text), bytes))
+        throw Exception(CannotHold(*unheld));
+    return bytes;
 }
 
 bool IsCp1251(const QString& text)
 {
-    return HoldsInCp1251(Utf8View(text.toUtf8()));
+    std::string bytes;
+    return !Utf16ToCp1251(Utf16(text), bytes);
 }
 
 void HoldCp1251Text(QLineEdit* line)

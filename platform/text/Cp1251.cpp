@@ -1,9 +1,8 @@
 // The Windows-1251 table and the UTF-8 steps around it. Bytes below 0x80 are
-// ASCII in both; the upper half is the table, searched backwards through a
-// copy sorted by character.
+// ASCII in both; the upper half is the table, read backwards through a reverse
+// table made from it at compile time.
 #include "platform/text/Cp1251.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -35,44 +34,60 @@ constexpr std::array<char16_t, kHighBytes> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // 0xF8
 };
 
-struct TByteOf {
-    char16_t Character;
-    unsigned char Byte;
-};
+// Every character of the table lies below this, so a character's byte is one lookup.
+constexpr char32_t kReverseSize = 0x2200;
 
-constexpr std::array<TByteOf, kHighBytes> SortedByCharacter()
+constexpr std::array<unsigned char, kReverseSize> ReverseTable()
 {
-    std::array<TByteOf, kHighBytes> table{};
+    std::array<unsigned char, kReverseSize> table{};  // 0: not held (the ASCII NUL never looks here)
     for (std::size_t i = 0; i < kHighBytes; ++i)
-        table[i] = {kHighHalf[i], static_cast<unsigned char>(kFirstHighByte + i)};
-    std::sort(table.begin(), table.end(), [](TByteOf a, TByteOf b) { return a.Character < b.Character; });
+        table[kHighHalf[i]] = static_cast<unsigned char>(kFirstHighByte + i);
     return table;
 }
 
-constexpr std::array<TByteOf, kHighBytes> kByCharacter = SortedByCharacter();
+constexpr std::array<unsigned char, kReverseSize> kByteOf = ReverseTable();
 
-std::optional<unsigned char> ByteOf(char32_t character)
+// Each byte's UTF-8 form, made once, so that decoding is one copy a byte.
+constexpr std::size_t kByteValues = 256;
+constexpr std::size_t kLongestForm = 3;
+
+struct TUtf8Form {
+    char Bytes[kLongestForm];
+    unsigned char Length;
+};
+
+char16_t Cp1251Character(unsigned char byte)
+{
+    return byte < kFirstHighByte ? char16_t(byte) : kHighHalf[byte - kFirstHighByte];
+}
+
+std::optional<unsigned char> Cp1251Byte(char32_t character)
 {
     if (character < kFirstHighByte)
         return static_cast<unsigned char>(character);
-    auto found = std::lower_bound(kByCharacter.begin(), kByCharacter.end(), character,
-                                  [](TByteOf entry, char32_t c) { return entry.Character < c; });
-    if (found == kByCharacter.end() || found->Character != character)
+    if (character >= kReverseSize || kByteOf[character] == 0)
         return std::nullopt;
-    return found->Byte;
+    return kByteOf[character];
 }
 
+// UTF-8: a lead byte that tells the length, then six bits in each continuation byte.
+constexpr unsigned kContinuationBits = 6;
+constexpr unsigned char kContinuation = 0x80, kContinuationMask = 0xC0, kPayloadMask = 0x3F;
+constexpr unsigned char kLeadOfTwo = 0xC0, kLeadOfThree = 0xE0, kLeadOfFour = 0xF0, kLastLead = 0xF4;
+constexpr char32_t kFirstOfThree = 0x800;
+
+// The table's characters lie in the basic plane: two or three bytes at most beside ASCII.
 void AppendUtf8(std::string& out, char32_t c)
 {
-    if (c < 0x80) {
+    if (c < kFirstHighByte) {
         out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < kFirstOfThree) {
+        out += static_cast<char>(kLeadOfTwo | (c >> kContinuationBits));
+        out += static_cast<char>(kContinuation | (c & kPayloadMask));
     } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        out += static_cast<char>(kLeadOfThree | (c >> (2 * kContinuationBits)));
+        out += static_cast<char>(kContinuation | ((c >> kContinuationBits) & kPayloadMask));
+        out += static_cast<char>(kContinuation | (c & kPayloadMask));
     }
 }
 
@@ -85,21 +100,21 @@ struct TDecoded {
 
 TDecoded DecodeAt(std::string_view utf8, std::size_t at)
 {
-    constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
     constexpr char32_t kMaxCharacter = 0x10FFFF, kSurrogateFirst = 0xD800, kSurrogateLast = 0xDFFF;
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, kFirstOfThree, 0x10000};  // below it, a length is overlong
+    constexpr unsigned char kAllBits = 0x7F;
     const auto lead = static_cast<unsigned char>(utf8[at]);
-    if (lead < 0x80)
+    if (lead < kFirstHighByte)
         return {lead, 1};
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > utf8.size())
+    std::size_t length = lead >= kLeadOfFour ? 4 : lead >= kLeadOfThree ? 3 : lead >= kLeadOfTwo ? 2 : 0;
+    if (length == 0 || lead > kLastLead || at + length > utf8.size())
         return {std::nullopt, 1};
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    char32_t c = lead & (0x7F >> length);
+    char32_t c = lead & (kAllBits >> length);
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(utf8[at + i]);
         if ((next & kContinuationMask) != kContinuation)
             return {std::nullopt, 1};
-        c = (c << 6) | (next & 0x3F);
+        c = (c << kContinuationBits) | (next & kPayloadMask);
     }
     if (c < kSmallest[length] || c > kMaxCharacter || (c >= kSurrogateFirst && c <= kSurrogateLast))
         return {std::nullopt, 1};
@@ -111,8 +126,12 @@ TDecoded DecodeAt(std::string_view utf8, std::size_t at)
 std::size_t EncodeUntilUnheld(std::string_view utf8, std::size_t at, std::string& out)
 {
     while (at < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[at]) < kFirstHighByte) {
+            out += utf8[at++];
+            continue;
+        }
         TDecoded decoded = DecodeAt(utf8, at);
-        std::optional<unsigned char> byte = decoded.Character ? ByteOf(*decoded.Character) : std::nullopt;
+        std::optional<unsigned char> byte = decoded.Character ? Cp1251Byte(*decoded.Character) : std::nullopt;
         if (!byte)
             return at;
         out += static_cast<char>(*byte);
@@ -123,25 +142,46 @@ std::size_t EncodeUntilUnheld(std::string_view utf8, std::size_t at, std::string
 
 std::string Unheld(std::string_view utf8, std::size_t at)
 {
-    char name[sizeof "U+10FFFF"];
     TDecoded decoded = DecodeAt(utf8, at);
-    if (!decoded.Character) {
-        std::snprintf(name, sizeof name, "%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
-        return "the byte 0x" + std::string(name) + " is not UTF-8";
-    }
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*decoded.Character));
-    return "Windows-1251 cannot hold the character " + std::string(name);
+    if (decoded.Character)
+        return CannotHold(*decoded.Character);
+    char name[sizeof "FF"];
+    std::snprintf(name, sizeof name, "%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[at])));
+    return "the byte 0x" + std::string(name) + " is not UTF-8";
+}
+
+const std::array<TUtf8Form, kByteValues>& Utf8Forms()
+{
+    static const std::array<TUtf8Form, kByteValues> forms = [] {
+        std::array<TUtf8Form, kByteValues> all{};
+        for (unsigned byte = 0; byte < all.size(); ++byte) {
+            std::string utf8;
+            AppendUtf8(utf8, Cp1251Character(static_cast<unsigned char>(byte)));
+            utf8.copy(all[byte].Bytes, utf8.size());
+            all[byte].Length = static_cast<unsigned char>(utf8.size());
+        }
+        return all;
+    }();
+    return forms;
 }
 
 }  // namespace
 
+std::string CannotHold(char32_t character)
+{
+    char name[sizeof "U+10FFFF"];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
+    return "Windows-1251 cannot hold the character " + std::string(name);
+}
+
 std::string Cp1251ToUtf8(std::string_view bytes)
 {
+    const std::array<TUtf8Form, kByteValues>& forms = Utf8Forms();
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(bytes.size() * 2);
     for (char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        AppendUtf8(out, b < kFirstHighByte ? char32_t(b) : char32_t(kHighHalf[b - kFirstHighByte]));
+        const TUtf8Form& form = forms[static_cast<unsigned char>(byte)];
+        out.append(form.Bytes, form.Length);
     }
     return out;
 }
@@ -171,4 +211,29 @@ std::string Utf8ToCp1251Approximately(std::string_view utf8)
         at += DecodeAt(utf8, at).Length;
     }
     return out;
+}
+
+void Cp1251ToUtf16(std::string_view bytes, char16_t* out)
+{
+    for (char byte : bytes)
+        *out++ = Cp1251Character(static_cast<unsigned char>(byte));
+}
+
+std::optional<char32_t> Utf16ToCp1251(std::u16string_view utf16, std::string& out)
+{
+    constexpr char32_t kHighFirst = 0xD800, kLowFirst = 0xDC00, kLowEnd = 0xE000, kPlaneBase = 0x10000;
+    constexpr unsigned kHalfBits = 10;
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= kHighFirst && c < kLowFirst && i + 1 < utf16.size() && utf16[i + 1] >= kLowFirst &&
+            utf16[i + 1] < kLowEnd) {
+            c = kPlaneBase + ((c - kHighFirst) << kHalfBits) + (utf16[i + 1] - kLowFirst);
+            ++i;
+        }
+        std::optional<unsigned char> byte = Cp1251Byte(c);
+        if (!byte)
+            return c;
+        out += static_cast<char>(*byte);
+    }
+    return std::nullopt;
 }

@@ -4,8 +4,16 @@
 // a character the code page cannot hold is reported, never replaced.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+// UTF-16, for a layer that holds texts so (Qt): out has room for one unit a byte.
+void Cp1251ToUtf16(std::string_view bytes, char16_t* out);
+// Appends the bytes of utf16 to out up to the first character that Windows-1251
+// cannot hold, and gives that character; nothing when all were held.
+std::optional<char32_t> Utf16ToCp1251(std::u16string_view utf16, std::string& out);
+std::string CannotHold(char32_t character);  // the message naming it
 
 std::string Cp1251ToUtf8(std::string_view bytes);
 // An Exception naming the first character that Windows-1251 cannot hold, or

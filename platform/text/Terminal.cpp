@@ -15,6 +15,7 @@
 namespace {
 
 constexpr char kUnshown = '?';
+constexpr std::size_t kChunkBytes = 4096;
 constexpr const char* kUtf8 = "UTF-8";
 constexpr const char* kCp1251 = "CP1251";
 constexpr unsigned char kUtf8ContinuationMask = 0xC0, kUtf8Continuation = 0x80;
@@ -44,7 +45,7 @@ std::string ConvertWithIconv(const std::string& utf8, const std::string& encodin
     if (converter == reinterpret_cast<iconv_t>(-1))
         return utf8;  // an encoding glibc does not know: show the bytes rather than nothing
     std::string out;
-    char buffer[4096];
+    char buffer[kChunkBytes];
     char* in = const_cast<char*>(utf8.data());
     std::size_t inLeft = utf8.size();
     while (inLeft > 0) {

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -46,6 +47,8 @@ TEST(Cp1251, EveryByteRoundTripsAndCyrillicDecodes)
     EXPECT_EQ(ToCp1251(FromCp1251(bytes)), bytes);
     EXPECT_EQ(FromCp1251("Классы:"), QStringLiteral("Классы:"));
     EXPECT_EQ(FromCp1251("\x98"), QString(QChar(0x98)));
+    QStringDecoder icu("windows-1251");  // Qt's own reading of the code page agrees on every byte
+    EXPECT_EQ(FromCp1251(bytes), icu.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
 }
 
 TEST(Cp1251, TextTheCodePageCannotHoldIsAnErrorNotAReplacement)
@@ -54,6 +57,7 @@ TEST(Cp1251, TextTheCodePageCannotHoldIsAnErrorNotAReplacement)
     const std::pair<QString, std::string> cases[] = {
         {QStringLiteral("a中"), "U+4E2D"},
         {QStringLiteral("ok😀"), "U+1F600"},  // beyond the basic plane: the character, not half of it
+        {QString(QChar(0xD800)) + u'x', "U+D800"},  // half of a pair alone is refused, not replaced
     };
     for (const auto& [text, named] : cases) {
         EXPECT_FALSE(IsCp1251(text));
