@@ -4,6 +4,7 @@
 // is refused with a message before the dialog comes back.
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -24,11 +25,15 @@ namespace {
 
 constexpr int kPollMilliseconds = 10;
 
+// A step acts on a modal window and gives true once it is done with it, false
+// to be tried again (a file dialog still reading its folder).
+using TModalStep = std::function<bool(QWidget*)>;
+
 // Acts on each modal window as it comes up, in order. The presenter's dialogs
 // block in loops of their own, so the script looks for them from a timer.
 class TModalScript {
 public:
-    explicit TModalScript(std::deque<std::function<void(QWidget*)>> steps) : steps_(std::move(steps))
+    explicit TModalScript(std::deque<TModalStep> steps) : steps_(std::move(steps))
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start(kPollMilliseconds);
@@ -41,13 +46,13 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal == handled_ || steps_.empty())
             return;
+        if (!steps_.front()(modal))
+            return;
         handled_ = modal;
-        auto step = std::move(steps_.front());
         steps_.pop_front();
-        step(modal);
     }
 
-    std::deque<std::function<void(QWidget*)>> steps_;
+    std::deque<TModalStep> steps_;
     QPointer<QWidget> handled_;
     QTimer timer_;
 };
@@ -57,15 +62,29 @@ QString Native(const std::filesystem::path& path)
     return QString::fromUtf8(path.string());
 }
 
-std::function<void(QWidget*)> Choose(const std::filesystem::path& file, QString* shownFolder = nullptr)
+// Types the file's full name into the dialog's name box, as a user may, and
+// confirms once the dialog takes it as the one chosen (selectFile would not
+// change the box while it has the focus).
+TModalStep Choose(const std::filesystem::path& file, QString* shownFolder = nullptr)
 {
     return [file, shownFolder](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr) << "a " << modal->metaObject()->className() << " instead of a file dialog";
+        if (!dialog) {
+            ADD_FAILURE() << "a " << modal->metaObject()->className() << " instead of a file dialog";
+            return true;
+        }
         if (shownFolder)
             *shownFolder = dialog->directory().absolutePath();
-        dialog->selectFile(Native(file));
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameBox) {
+            ADD_FAILURE() << "the file dialog has no name box";
+            return true;
+        }
+        nameBox->setText(Native(file));
+        if (dialog->selectedFiles() != QStringList{Native(file)})
+            return false;
         static_cast<QDialog*>(dialog)->accept();  // its own accept, as the Open button calls it
+        return true;
     };
 }
 
@@ -90,9 +109,12 @@ TEST(QtFileDialogs, GiveBackWindows1251NamesAndRefuseWhatTheCodePageCannotHold)
         TModalScript script({Choose(unheld, &shownFolder),
                              [&](QWidget* modal) {
                                  auto* box = qobject_cast<QMessageBox*>(modal);
-                                 ASSERT_NE(box, nullptr);
-                                 refusal = box->text();
-                                 box->accept();
+                                 EXPECT_NE(box, nullptr);
+                                 if (box) {
+                                     refusal = box->text();
+                                     box->accept();
+                                 }
+                                 return true;
                              },
                              Choose(chosen)});
         std::optional<std::string> name = TQtPresenter().ChooseFile(kind, folderName + "/");
