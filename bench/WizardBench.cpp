@@ -11,6 +11,7 @@
 #include "Expert/wizard/PagesDlg.h"
 #include "bench/BestTime.h"
 #include "bench/LargeCatalogue.h"
+#include "bench/WizardCreation.h"
 #include "catalogue/CatalogueTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ScriptedPresenter.h"
@@ -24,17 +25,9 @@ void ExpectNoBox(const TScriptedPresenter& script, const std::string& during)
     Expect(script.Boxes().empty(), during + " reported: " + (script.Boxes().empty() ? "" : script.Boxes()[0].Text));
 }
 
-// Constructing opens the three tables and reads Names.dbf whole.
 void MeasureCreation(const std::filesystem::path& folder, const TScriptedPresenter& script)
 {
-    const ScopedCurrentDirectory inFolder(folder);
-    const double seconds = BestOfRounds(kRounds, [&] {
-        std::unique_ptr<TPagesDlg> dialog;
-        const double took = SecondsOf([&] { dialog.reset(NewForm<TPagesDlg>(nullptr)); });
-        Expect(dialog->ComboBox1->Items->Count() == kClasses,
-               "the base-class list holds " + std::to_string(dialog->ComboBox1->Items->Count()));
-        return took;
-    });
+    const double seconds = BestWizardCreationSeconds(folder);
     ExpectNoBox(script, "creating the dialog");
     const std::vector<std::filesystem::path> files = {folder / kNamesFile};
     PrintRow("TPagesDlg to its filled base-class list", seconds, FloorSeconds(files), TotalSize(files));

@@ -1,0 +1,145 @@
+// How fast the IDE stand-in comes up with the expert and opens its wizard on
+// the large catalogue of the catalogue benchmark: the ide program from its
+// start to its report that Brimvex is loaded (its window is shown before it
+// loads experts), and a click on Brimvex++ to the wizard shown over the IDE,
+// each beside the wizard's own construction on the same catalogue. Runs on
+// Qt's offscreen platform.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/BestTime.h"
+#include "bench/LargeCatalogue.h"
+#include "bench/WizardCreation.h"
+#include "platform/forms/Application.h"
+#include "platform/ide/Ide.h"
+#include "platform/ide/IdeWindow.h"
+#include "platform/registry/Registry.h"
+#include "tests/support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kExpertsKey = "\\Software\\Borland\\C++Builder\\1.0\\Experts";
+constexpr const char* kExpertName = "Brimvex";
+constexpr const char* kWizardCaption = "Brimvex++";
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+std::string LoadedReport()
+{
+    return std::string("ide: Expert \"") + kExpertName + "\" loaded from \"" + BENCH_BRIMVEX + "\"\n";
+}
+
+// One start of the ide program in folder, timed to the line that reports the
+// expert loaded; the program is then ended as a desktop ends it.
+double TimeStartUp(const std::filesystem::path& folder)
+{
+    int pipeEnds[2];
+    Expect(::pipe(pipeEnds) == 0, "a pipe for the ide's reports");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    char* argv[] = {const_cast<char*>(BENCH_IDE), nullptr};
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, BENCH_IDE, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    Expect(spawned == 0, std::string("starting ") + BENCH_IDE);
+    std::FILE* reports = ::fdopen(pipeEnds[0], "r");
+    std::string line;
+    double seconds = -1;
+    for (char buffer[4096]; std::fgets(buffer, sizeof buffer, reports);) {
+        line = buffer;
+        if (line.starts_with("ide: ")) {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            break;
+        }
+    }
+    ::kill(pid, SIGTERM);
+    std::fclose(reports);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Expect(line == LoadedReport(), "the ide's first report was: " + line);
+    Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the ide did not end cleanly");
+    return seconds;
+}
+
+// One click on the expert's item, timed to the first moment the loop runs with
+// the wizard shown modally; the wizard is then closed by its close box.
+double TimeClickToWizard(QAction* item)
+{
+    double seconds = -1;
+    std::chrono::steady_clock::time_point start;
+    QTimer::singleShot(0, [&] {
+        QWidget* wizard = QApplication::activeModalWidget();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (wizard && wizard->isVisible() && wizard->windowTitle() == QString::fromLatin1(kWizardCaption))
+            wizard->close();
+        else
+            seconds = -1;
+    });
+    start = std::chrono::steady_clock::now();
+    item->trigger();
+    Expect(seconds >= 0, "the click showed no wizard");
+    return seconds;
+}
+
+double BestClickToWizardSeconds(const std::filesystem::path& folder)
+{
+    const ScopedCurrentDirectory inFolder(folder);
+    Ide ide;
+    ide.Start();
+    QAction* item = ide.Window().findChild<QAction*>(QString::fromLatin1(kExpertName));
+    Expect(item != nullptr, "the ide shows no item of the expert: " + ide.Window().Messages().join(u'\n').toStdString());
+    return BestOfRounds(kRounds, [&] { return TimeClickToWizard(item); });
+}
+
+void PrintBeside(const char* operation, double seconds, double construction)
+{
+    std::printf("%-40s %12.3f %8.1f\n", operation, seconds * kMillisecondsPerSecond, seconds / construction);
+}
+
+}  // namespace
+
+int main()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    try {
+        Application->Initialize();
+        const TempDir work;
+        setenv("XDG_CONFIG_HOME", work.Path("config").c_str(), 1);  // a registry of the benchmark's own
+        TRegistry registry;
+        registry.OpenKey(kExpertsKey, true);
+        registry.WriteString(kExpertName, BENCH_BRIMVEX);
+        const std::filesystem::path large = work.Path("large");
+        std::filesystem::create_directory(large);
+        const double buildSeconds = SecondsOf([&] { BuildLargeCatalogue(large); });
+        std::printf("catalogue: %d classes, written in %.1f s; best of %d rounds; ratio: time / construction\n",
+                    kClasses, buildSeconds, kRounds);
+        std::printf("%-40s %12s %8s\n", "operation", "time ms", "ratio");
+        const double construction = BestWizardCreationSeconds(large);
+        PrintBeside("TPagesDlg to its filled base-class list", construction, construction);
+        PrintBeside("ide start-up to Brimvex loaded", BestOfRounds(kRounds, [&] { return TimeStartUp(large); }),
+                    construction);
+        PrintBeside("Brimvex++ click to the shown wizard", BestClickToWizardSeconds(large), construction);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "ide_bench: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
