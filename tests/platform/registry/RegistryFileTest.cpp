@@ -3,6 +3,9 @@
 // parsed is refused and left alone; a file that cannot be written is reported.
 #include "tests/platform/registry/RegistryFixture.h"
 
+#include "platform/text/FileName.h"
+#include "tests/support/Utf8.h"
+
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -99,6 +102,27 @@ TEST_F(platform_registry_File, AFileThatCannotBeParsedIsRefusedAndLeftAlone)
         }
         EXPECT_THROW(registry.ReadString("x"), ERegistryException);
         EXPECT_EQ(FileText(), corrupt.text);
+    }
+}
+
+// The registry's own file is named by the environment in the file system's
+// UTF-8; it works there, and a message names it in Windows-1251 like every text.
+TEST_F(platform_registry_File, AConfigurationFolderWithACyrillicNameHoldsTheFileAndIsNamedInMessages)
+{
+    const std::filesystem::path home = dir_.Root() / Utf8(u8"Настройки");
+    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    WriteValue("Software\\Borland", "Мастер", "/opt/Мастера/x.so");
+    EXPECT_EQ(ReadValue("Software\\Borland", "Мастер"), "/opt/Мастера/x.so");
+    const std::filesystem::path file = home / "component-suite" / "HKEY_CURRENT_USER.reg";
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+
+    dir_.Write(file.string(), "not a registry file");
+    try {
+        ReadValue("Software\\Borland", "Мастер");
+        FAIL() << "a corrupt file was read";
+    } catch (const ERegistryException& error) {
+        EXPECT_NE(error.Message().find("\"" + FromFileSystemName(file.string()) + "\""), std::string::npos)
+            << error.Message();
     }
 }
 
