@@ -3,9 +3,10 @@
 // registry error the window stays for another try.
 #include "Veskard/InstallerForm.h"
 
+#include "Veskard/ExpertValue.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/registry/Registry.h"
+#include "platform/text/Exception.h"
 
 #include <functional>
 #include <utility>
@@ -13,8 +14,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr const char* kExpertsKey = "Software\\Borland\\C++Builder\\1.0\\Experts";
 
 // Positions in the client area; the window's own are its screen place and outer size.
 constexpr TPlace kFormPlace{200, 108, 435, 159};
@@ -28,11 +27,8 @@ constexpr TPlace kButton2Place{144, 80, 81, 25};
 // The registry value the IDE loads the expert by; false on any registry error.
 bool RegisterExpert(const std::string& expertName, const std::string& dllLocation)
 {
-    TRegistry registry;
     try {
-        if (!registry.OpenKey(kExpertsKey, true))
-            return false;
-        registry.WriteString(expertName, dllLocation);
+        WriteExpertValue(expertName, dllLocation);
         return true;
     } catch (const Exception&) {
         return false;

@@ -1,0 +1,10 @@
+// The registry value by which the IDE loads an expert: under HKEY_CURRENT_USER
+// "Software\Borland\C++Builder\1.0\Experts", named by the expert, holding the
+// library's location. Written by the installer's window and by RegisterExpert.
+#pragma once
+
+#include <string>
+
+// Creates the key if it is missing and replaces a value of that name; an
+// Exception saying what failed otherwise.
+void WriteExpertValue(const std::string& expertName, const std::string& dllLocation);
