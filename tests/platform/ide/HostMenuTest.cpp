@@ -1,7 +1,8 @@
 // The host objects over the real Qt menus and editor: items found by name in
 // any submenu, an item's position and parent, a child inserted where it was
 // asked for with its caption, name, hint and flags, a click that calls the
-// handler's operation on its object, and a module opened through the services.
+// handler's operation on its object, a module opened through the services,
+// and all of it reached through the raw tables at the numbered positions.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "platform/ide/IdeWindow.h"
 #include "platform/ide/ModuleTabs.h"
 #include "platform/text/Exception.h"
+#include "tests/platform/hostapi/RawTable.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -182,6 +184,37 @@ TEST_F(HostMenu, ServicesOpenAModuleAndGiveTheMainWindow)
     EXPECT_EQ(window_.Editor()->count(), 1);
     EXPECT_FALSE(services_->OpenModule(dir.Path("none.cpp"), "", "", "", nullptr, nullptr, nullptr, TModuleFlags()));
     EXPECT_EQ(window_.Messages().size(), 1);
+}
+
+// The host objects' second base (their place in the arena) must leave the
+// interface's table first and its positions as they are.
+TEST_F(HostMenu, TheOperationsStandAtTheirPositionsInTheRawTables)
+{
+    TempDir dir;
+    const std::string module = dir.Write("Unit1.cpp", "x");
+    void* services = static_cast<HostServices*>(services_);
+    EXPECT_EQ(CallAt<HWND>(services, 14), static_cast<QWidget*>(&window_));
+    EXPECT_EQ(CallAt<std::int32_t>(services, 2), 2);
+    void* menu = CallAt<HostMainMenu*>(services, 33);
+    const std::string galleryName = "ToolsGalleryItem";
+    void* gallery = CallAt<HostMenuItem*>(menu, 4, &galleryName);
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(CallAt<std::int32_t>(gallery, 4), 1);
+    void* tools = CallAt<HostMenuItem*>(gallery, 8);
+    ASSERT_NE(tools, nullptr);
+    const std::string caption = "Brimvex++", name = "Brimvex", hint;
+    void* inserted = CallAt<HostMenuItem*>(tools, 23, std::int32_t{2}, &caption, &name, &hint, std::int32_t{0},
+                                           std::int32_t{0}, std::int32_t{0}, TMenuFlags().Include(kEnabledFlag).Include(kVisibleFlag),
+                                           BindMenuClick<&ClickTarget::Clicked>(&target_));
+    const std::string empty;
+    EXPECT_TRUE(CallAt<bool>(services, 42, &module, &empty, &empty, &empty, static_cast<TInterface*>(nullptr),
+                             static_cast<TInterface*>(nullptr), static_cast<TInterface*>(nullptr), TModuleFlags()));
+    for (void* reference : {inserted, gallery, tools, menu})
+        EXPECT_EQ(CallAt<std::int32_t>(reference, 1), 0);
+    EXPECT_EQ(ItemNames(ToolsMenu())[2], QStringLiteral("Brimvex"));
+    Action("Brimvex")->trigger();
+    EXPECT_EQ(target_.clicks, 1);
+    EXPECT_EQ(window_.Editor()->count(), 1);
 }
 
 }  // namespace
