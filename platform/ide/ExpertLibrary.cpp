@@ -7,6 +7,7 @@
 #include <fcntl.h>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/forms/Cp1251.h"
@@ -105,7 +106,7 @@ bool ExpertLibrary::Initialise(HostServices* services)
     initialising_ = this;
     ExpertDoneProcedure done = nullptr;
     bool ok = false;
-    QString thrown;
+    std::optional<QString> thrown;
     try {
         ok = init_(services, &ExpertLibrary::RegisterExpert, &done);
     } catch (...) {
@@ -113,8 +114,8 @@ bool ExpertLibrary::Initialise(HostServices* services)
     }
     initialising_ = nullptr;
     const QString entry = QStringLiteral("%1 of %2").arg(QLatin1StringView(kInitExpertName), LibraryText());
-    if (!thrown.isEmpty())
-        return ReportError(QStringLiteral("%1 threw: %2").arg(entry, thrown));
+    if (thrown)
+        return ReportError(QStringLiteral("%1 threw: %2").arg(entry, *thrown));
     if (!ok)
         return ReportError(QStringLiteral("%1 gave false").arg(entry));
     done_ = done;

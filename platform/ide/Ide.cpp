@@ -3,6 +3,8 @@
 #include "platform/ide/Ide.h"
 
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/ide/IdeServices.h"
 #include "platform/ide/IdeWindow.h"
@@ -33,7 +35,9 @@ int RunIde(int argc, char** argv)
 {
     QApplication application(argc, argv);
     Ide ide;
-    CloseOnTerminationSignals(&ide.Window());
+    if (!CloseOnTerminationSignals(&ide.Window()))
+        ide.Window().ReportMessage(QStringLiteral("Termination signals will end the IDE without finishing its experts: ") +
+                                   QString::fromLocal8Bit(std::strerror(errno)));
     ide.Start();
     return QApplication::exec();
 }

@@ -9,8 +9,6 @@
 #include <QWidget>
 #include <csignal>
 
-#include "platform/text/Exception.h"
-
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -24,10 +22,10 @@ void WakeLoop(int)
 
 }  // namespace
 
-void CloseOnTerminationSignals(QWidget* window)
+bool CloseOnTerminationSignals(QWidget* window)
 {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw Exception("The IDE cannot watch for termination signals");
+        return false;
     auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
         char byte = 0;
@@ -41,4 +39,5 @@ void CloseOnTerminationSignals(QWidget* window)
     action.sa_flags = SA_RESTART;
     for (int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
+    return true;
 }

@@ -5,4 +5,5 @@
 
 class QWidget;
 
-void CloseOnTerminationSignals(QWidget* window);
+// False, with errno set, when the IDE cannot watch for them.
+bool CloseOnTerminationSignals(QWidget* window);
