@@ -30,29 +30,35 @@ constexpr int kPollMilliseconds = 10;
 using TModalStep = std::function<bool(QWidget*)>;
 
 // Acts on each modal window as it comes up, in order. The presenter's dialogs
-// block in loops of their own, so the script looks for them from a timer.
+// block in loops of their own, so the script looks for them from a timer. A
+// step is taken again while its window stays up: a file dialog's own directory
+// loading, on a thread of its own, can undo a selection made before it ends.
 class TModalScript {
 public:
-    explicit TModalScript(std::deque<TModalStep> steps) : steps_(std::move(steps))
+    explicit TModalScript(std::deque<std::function<void(QWidget*)>> steps) : steps_(std::move(steps))
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start(kPollMilliseconds);
     }
-    bool Done() const { return steps_.empty(); }
+    bool Done() const { return taken_ == steps_.size(); }
 
 private:
     void Poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == handled_ || steps_.empty())
+        if (!modal || !modal->isVisible())
             return;
-        if (!steps_.front()(modal))
-            return;
-        handled_ = modal;
-        steps_.pop_front();
+        if (modal != handled_) {
+            if (taken_ == steps_.size())
+                return;
+            handled_ = modal;
+            ++taken_;
+        }
+        steps_[taken_ - 1](modal);
     }
 
-    std::deque<TModalStep> steps_;
+    std::deque<std::function<void(QWidget*)>> steps_;
+    std::size_t taken_ = 0;  // steps begun; the last one is repeated while its window stays up
     QPointer<QWidget> handled_;
     QTimer timer_;
 };
