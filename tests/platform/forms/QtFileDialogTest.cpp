@@ -2,6 +2,7 @@
 // a chosen name comes back as a Windows-1251 text, the dialog opens where the
 // Windows-1251 name given to it points, and a name the code page cannot hold
 // is refused with a message before the dialog comes back.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/forms/QtPresenter.h"
@@ -134,6 +136,37 @@ TEST(QtFileDialogs, GiveBackWindows1251NamesAndRefuseWhatTheCodePageCannotHold)
         ASSERT_TRUE(name.has_value());
         EXPECT_EQ(*name, folderName + (open ? "/Классы.h" : "/Новый.h"));
     }
+}
+
+// Qt's save dialog asks before it replaces a file; No takes the user back to the dialog.
+TEST(QtFileDialogs, TheSaveDialogAsksBeforeReplacingAnExistingFile)
+{
+    Watchdog watchdog;
+    TempDir dir;
+    const std::string existing = dir.Write("Unit1.cpp", "kept");
+    std::vector<QString> questions;
+    auto acceptLater = [](QWidget* modal) {
+        ASSERT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);  // the question comes up inside it
+    };
+    auto answer = [&](QMessageBox::StandardButton button) {
+        return [&questions, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << "no question before replacing";
+            questions.push_back(box->text());
+            box->button(button)->click();
+        };
+    };
+    TModalScript script({acceptLater, answer(QMessageBox::No), acceptLater, answer(QMessageBox::Yes)});
+
+    std::optional<std::string> name =
+        TQtPresenter().ChooseFile(TFileDialogKind::Save, FromFileSystemName(existing));
+
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("Unit1.cpp"))) << questions[0].toStdString();
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(*name, FromFileSystemName(existing));
 }
 
 }  // namespace
