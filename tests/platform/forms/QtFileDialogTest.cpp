@@ -145,16 +145,27 @@ TEST(QtFileDialogs, TheSaveDialogAsksBeforeReplacingAnExistingFile)
     TempDir dir;
     const std::string existing = dir.Write("Unit1.cpp", "kept");
     std::vector<QString> questions;
-    auto acceptLater = [](QWidget* modal) {
-        ASSERT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
-        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);  // the question comes up inside it
+    auto acceptLater = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "a " << modal->metaObject()->className() << " instead of the save dialog";
+            return true;
+        }
+        if (dialog->selectedFiles() != QStringList{Native(existing)})
+            return false;  // still reading its folder
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // the question comes up inside it
+        return true;
     };
     auto answer = [&](QMessageBox::StandardButton button) {
         return [&questions, button](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr) << "no question before replacing";
+            if (!box) {
+                ADD_FAILURE() << "no question before replacing, a " << modal->metaObject()->className();
+                return true;
+            }
             questions.push_back(box->text());
             box->button(button)->click();
+            return true;
         };
     };
     TModalScript script({acceptLater, answer(QMessageBox::No), acceptLater, answer(QMessageBox::Yes)});
