@@ -20,6 +20,13 @@ bool EndsWithSemicolon(const char* statement)
 
 }  // namespace
 
+bool MayOpenClass(const char* statement)
+{
+    while (IsSeparator(static_cast<unsigned char>(*statement)))
+        ++statement;
+    return *statement == kClassKeyword[0] || *statement == '"';
+}
+
 bool IsClassHeadStart(const std::string& firstToken, const char* statement)
 {
     return firstToken == kClassKeyword && !EndsWithSemicolon(statement);
@@ -34,6 +41,8 @@ void ReadClassName(const char* statement, std::size_t offset, std::string& name)
 
 bool ParseClassHead(const char* statement, std::string& name)
 {
+    if (!MayOpenClass(statement))
+        return false;
     const std::size_t offset = NextToken(statement, name);
     if (!IsClassHeadStart(name, statement))
         return false;

@@ -16,6 +16,10 @@ bool ParseClassHead(const char* statement, std::string& name);
 // stands, so "TFoo:" keeps its colon and "class {" gives the empty name.
 void ReadClassName(const char* statement, std::size_t offset, std::string& name);
 
+// False when the first token cannot be "class": it begins, quoted or not, with
+// another character. Most statements are turned away so, before a token is copied.
+bool MayOpenClass(const char* statement);
+
 // A statement whose first token is firstToken opens a class: "class", and its
 // last character is not ';' (that is a forward declaration).
 bool IsClassHeadStart(const std::string& firstToken, const char* statement);

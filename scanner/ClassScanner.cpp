@@ -106,8 +106,7 @@ void Feed(StatementReader& reader, std::span<const unsigned char> bytes, Consume
     const unsigned char* next = bytes.data();
     const unsigned char* const end = next + bytes.size();
     while (next != end) {
-        const std::optional<StatementOutcome> outcome = reader.Scan(next, end);
-        if (outcome && IsHandedOn(*outcome))
+        if (reader.Scan(next, end) && IsHandedOn(reader.Outcome()))
             consumer.Take(reader);
     }
 }

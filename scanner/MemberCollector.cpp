@@ -61,6 +61,8 @@ void AddMember(const char* statement, std::size_t offset, MemberTokens& tokens, 
 int CollectMember(int state, const char* statement, const char* className, TStrings& properties,
                   TStrings& methods, MemberTokens& tokens)
 {
+    if (state == kOutsideClass && !MayOpenClass(statement))
+        return kOutsideClass;  // only a class head could change anything
     std::size_t offset = 0;
     switch (JudgeMemberStatement(statement, tokens, offset)) {
     case MemberStatement::PassedOver:

@@ -1,13 +1,17 @@
-// The statement reader takes the text reader's buffer in runs: a run of bytes
-// that only get stored is appended at once, comments and dropped lines are
-// searched with memchr. The order of the tests in ScanStatement is what decides
-// the odd cases (a brace right after a comment is not counted, a '#' after a
-// comment is text).
+// The statement reader takes the text reader's buffer in runs. Inside a
+// statement most bytes only get stored: they are copied sixteen at a time while
+// the chunk is searched for the first byte that needs a test; comments and
+// dropped lines are searched with memchr. The order of the tests in
+// ScanStatement is what decides the odd cases (a brace right after a comment is
+// not counted, a '#' after a comment is text).
 #include "scanner/StatementReader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "scanner/Token.h"
 
@@ -15,17 +19,69 @@ namespace {
 
 constexpr int kEndOfFile = TextModeReader::kEndOfFile;
 constexpr std::string_view kRemovedLabels[] = {"public:", "private:", "protected:"};
+constexpr size_t kLongestLabel = std::max({kRemovedLabels[0].size(), kRemovedLabels[1].size(),
+                                           kRemovedLabels[2].size()});
 constexpr size_t kByteValues = 256;
 
-// Bytes that, once a statement has begun, only get stored: none of the steps of
-// ReadStatement but the append applies to them. The hot loop's fast path.
+// Once a statement has begun, every other byte only gets stored. A '*' needs a
+// test only right after a '/', which the '/' itself takes care of; a ':' only in
+// member mode, while the text is short enough to become a label.
+constexpr std::string_view kTested = "{};/\n";
+constexpr unsigned char kColon = ':';
+
+// The same for the bytes taken one at a time; ':' goes the slow way in both modes.
 constexpr std::array<bool, kByteValues> kStoredOnly = [] {
     std::array<bool, kByteValues> stored{};
     stored.fill(true);
-    for (unsigned char c : std::string_view("{};/*:\n"))
+    for (unsigned char c : kTested)
         stored[c] = false;
+    stored[kColon] = false;
     return stored;
 }();
+
+constexpr size_t kChunk = 16;  // one vector register on every target that has one
+using TChunk = unsigned char __attribute__((vector_size(kChunk)));
+using THalf = std::uint64_t;
+constexpr unsigned kBitsPerByte = 8;
+
+// A lane of all ones where the chunk holds a tested byte; unrolled into one
+// comparison with a constant per tested byte.
+template <size_t... Index>
+auto TestedLanes(TChunk chunk, std::index_sequence<Index...>)
+{
+    return ((chunk == kTested[Index]) | ...);
+}
+
+// The first lane of all ones, or kChunk.
+template <typename Lanes>
+unsigned FirstSet(Lanes lanes)
+{
+    THalf halves[2];
+    std::memcpy(halves, &lanes, kChunk);
+    if (halves[0] != 0)
+        return __builtin_ctzll(halves[0]) / kBitsPerByte;
+    if (halves[1] != 0)
+        return sizeof(THalf) + __builtin_ctzll(halves[1]) / kBitsPerByte;
+    return kChunk;
+}
+
+// Where the first byte of the chunk that needs a test stands, or kChunk.
+unsigned FirstTested(TChunk chunk, bool colonTested)
+{
+    auto lanes = TestedLanes(chunk, std::make_index_sequence<kTested.size()>());
+    if (colonTested)
+        lanes |= chunk == kColon;
+    return FirstSet(lanes);
+}
+
+// Where the first byte of the chunk that is not white space stands, or kChunk.
+unsigned FirstNonBlank(TChunk chunk)
+{
+    constexpr unsigned char kFirstControlBlank = '\t';
+    constexpr unsigned char kControlBlanks = '\r' - '\t';
+    const auto blank = (chunk == ' ') | (static_cast<TChunk>(chunk - kFirstControlBlank) <= kControlBlanks);
+    return FirstSet(~blank);
+}
 
 const unsigned char* Find(const unsigned char* next, const unsigned char* end, unsigned char c)
 {
@@ -54,16 +110,20 @@ bool PassComment(const unsigned char*& next, const unsigned char* end, int& prev
     return false;
 }
 
+bool IsRemovedLabel(std::string_view text)
+{
+    for (std::string_view label : kRemovedLabels) {
+        if (text == label)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsHandedOn(StatementOutcome outcome)
 {
     return outcome == StatementOutcome::Complete || outcome == StatementOutcome::Cut;
-}
-
-bool IsStatementEnd(int c)
-{
-    return c == ';' || c == '{' || c == '}';
 }
 
 int SkipBlockComment(TextModeReader& file)
@@ -79,38 +139,37 @@ int SkipBlockComment(TextModeReader& file)
     return kEndOfFile;
 }
 
-StatementReader::StatementReader(StatementMode mode) : mode_(mode)
+StatementReader::StatementReader(StatementMode mode)
+    : mode_(mode), text_(std::make_unique_for_overwrite<char[]>(kStatementLimit + kChunk))
 {
+    text_[0] = '\0';
 }
 
 StatementOutcome StatementReader::ReadStatement(TextModeReader& file)
 {
     for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty(); bytes = file.Peek()) {
         const unsigned char* next = bytes.data();
-        const std::optional<StatementOutcome> outcome = Scan(next, bytes.data() + bytes.size());
+        const bool ended = Scan(next, bytes.data() + bytes.size());
         file.Skip(next - bytes.data());
-        if (outcome)
-            return *outcome;
+        if (ended)
+            return outcome_;
     }
     return EndOfFile();
 }
 
-std::optional<StatementOutcome> StatementReader::Scan(const unsigned char*& next, const unsigned char* end)
+bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end)
 {
     if (ended_)
         Begin();
     while (next != end && !ended_) {
         switch (phase_) {
         case Phase::Statement:
+        case Phase::AfterComment:
             ScanStatement(next, end);
             break;
         case Phase::Comment:
             if (PassComment(next, end, commentPrevious_))
                 phase_ = Phase::AfterComment;
-            break;
-        case Phase::AfterComment:
-            phase_ = Phase::Statement;
-            Store(*next++);
             break;
         case Phase::DroppedLine:
             next = Find(next, end, '\n');
@@ -121,7 +180,7 @@ std::optional<StatementOutcome> StatementReader::Scan(const unsigned char*& next
             break;
         }
     }
-    return ended_ ? std::optional(outcome_) : std::nullopt;
+    return ended_;
 }
 
 StatementOutcome StatementReader::EndOfFile()
@@ -137,7 +196,7 @@ StatementOutcome StatementReader::EndOfFile()
 
 void StatementReader::Begin()
 {
-    text_.clear();
+    length_ = 0;
     previous_ = 0;
     phase_ = Phase::Statement;
     tooLong_ = false;
@@ -146,73 +205,114 @@ void StatementReader::Begin()
 
 void StatementReader::End(StatementOutcome outcome)
 {
+    text_[length_] = '\0';
     outcome_ = outcome;
     ended_ = true;
 }
 
-// Leaves at the statement's end or where the phase changes.
+// Leaves at the statement's end or where the phase changes. Runs of bytes that
+// need no test but the limit's are taken at once: blanks before the statement
+// (only the last is remembered) and bytes that only get stored, copied a whole
+// chunk at a time into the room the buffer keeps past the limit. The state is
+// held in locals meanwhile: the stores into the text could alias the members.
 void StatementReader::ScanStatement(const unsigned char*& next, const unsigned char* end)
 {
-    while (next != end) {
-        if (kStoredOnly[*next] && !text_.empty()) {
-            const unsigned char* run = next;
-            while (++next != end && kStoredOnly[*next]) {
+    const unsigned char* p = next;
+    char* const text = text_.get();
+    size_t length = length_;
+    int previous = previous_;
+    bool tooLong = tooLong_;
+    bool ended = false;
+    bool untested = phase_ == Phase::AfterComment;  // the byte after "*/" only gets stored
+    const bool member = mode_ == StatementMode::Member;
+    // Past the limit the length stays there, and what is copied overwrites itself.
+    const auto grow = [&](size_t count) {
+        length += count;
+        if (length > kStatementLimit) {
+            tooLong = true;
+            length = kStatementLimit;
+        }
+    };
+
+    phase_ = Phase::Statement;
+    while (p != end) {
+        const unsigned char* const run = p;
+        // After a '/' the next byte is always tested: it may open a comment or end the line.
+        if (untested || previous == '/') {
+        } else if (length == 0) {
+            for (unsigned blanks = kChunk; blanks == kChunk && static_cast<size_t>(end - p) >= kChunk; p += blanks) {
+                TChunk chunk;
+                std::memcpy(&chunk, p, kChunk);
+                blanks = FirstNonBlank(chunk);
             }
-            Append(run, next);
-            previous_ = next[-1];
-            continue;
+            while (p != end && IsWhiteSpace(*p))
+                ++p;
+        } else {
+            while (static_cast<size_t>(end - p) >= kChunk) {
+                TChunk chunk;
+                std::memcpy(&chunk, p, kChunk);
+                std::memcpy(text + length, &chunk, kChunk);  // length is at most the limit
+                const unsigned stored = FirstTested(chunk, member && length < kLongestLabel);
+                p += stored;
+                grow(stored);
+                if (stored == kChunk)
+                    continue;
+                // What the chunk stopped at may need nothing but to be stored, or passed over.
+                const unsigned char c = *p;
+                const bool plainColon = c == kColon && length >= kLongestLabel;
+                const bool plainSlash = c == '/' && p + 1 != end && p[1] != '/' && p[1] != '*';
+                if (c != '\n' && !plainColon && !plainSlash)
+                    break;
+                ++p;
+                if (c != '\n')
+                    grow(1);  // already copied with the chunk
+            }
+            for (; p != end && kStoredOnly[*p]; ++p) {
+                text[length] = static_cast<char>(*p);
+                grow(1);
+            }
         }
-        const unsigned char c = *next++;
-        if (mode_ == StatementMode::ClassListing && (c == '{' || c == '}'))
-            ++braceCount_;
-        if ((c == '#' && text_.empty()) || (c == '/' && previous_ == '/')) {
-            phase_ = Phase::DroppedLine;
-            return;
+        if (p != run) {
+            previous = p[-1];
+            if (p == end)
+                break;
         }
-        if (c == '*' && previous_ == '/') {
-            if (!tooLong_)
-                text_.pop_back();  // the '/' of "/*": a comment leaves no trace
-            commentPrevious_ = 0;
-            phase_ = Phase::Comment;
-            return;
+
+        // The byte the run stopped at, or a byte that no run takes.
+        const unsigned char c = *p++;
+        if (untested) {
+            untested = false;
+        } else {
+            if (!member && (c == '{' || c == '}'))
+                ++braceCount_;
+            if ((c == '#' && length == 0) || (c == '/' && previous == '/')) {
+                phase_ = Phase::DroppedLine;
+                break;
+            }
+            if (c == '*' && previous == '/') {
+                if (!tooLong)
+                    --length;  // the '/' of "/*": a comment leaves no trace
+                commentPrevious_ = 0;
+                phase_ = Phase::Comment;
+                break;
+            }
         }
-        Store(c);
-        if (ended_)
-            return;
+        if (c != '\n' && (length != 0 || !IsWhiteSpace(c))) {
+            text[length] = static_cast<char>(c);
+            grow(1);
+            if (c == kColon && member && IsRemovedLabel({text, length}))
+                length = 0;
+        }
+        previous = c;
+        if (IsStatementEnd(c)) {
+            ended = true;
+            break;
+        }
     }
-}
-
-void StatementReader::Store(unsigned char c)
-{
-    if (c != '\n' && (!text_.empty() || !IsWhiteSpace(c))) {
-        Append(&c, &c + 1);
-        if (c == ':' && mode_ == StatementMode::Member && IsRemovedLabel())
-            text_.clear();
-    }
-    previous_ = c;
-    if (IsStatementEnd(c))
-        End(tooLong_ ? StatementOutcome::TooLong : StatementOutcome::Complete);
-}
-
-// Past the limit nothing more is kept; the text is then never handed on, and
-// stays non-empty, as the whole statement would be.
-void StatementReader::Append(const unsigned char* first, const unsigned char* last)
-{
-    if (tooLong_)
-        return;
-    const size_t count = last - first;
-    if (text_.size() + count > kStatementLimit) {
-        tooLong_ = true;
-        return;
-    }
-    text_.append(reinterpret_cast<const char*>(first), count);
-}
-
-bool StatementReader::IsRemovedLabel() const
-{
-    for (std::string_view label : kRemovedLabels) {
-        if (text_ == label)
-            return true;
-    }
-    return false;
+    next = p;
+    length_ = length;
+    previous_ = previous;
+    tooLong_ = tooLong;
+    if (ended)
+        End(tooLong ? StatementOutcome::TooLong : StatementOutcome::Complete);
 }

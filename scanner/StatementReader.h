@@ -5,8 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <memory>
 
 #include "platform/text/TextFile.h"
 
@@ -30,7 +29,10 @@ enum class StatementOutcome {
 // Complete and cut statements go to the consumer; the others are passed over.
 bool IsHandedOn(StatementOutcome outcome);
 
-bool IsStatementEnd(int c);
+constexpr bool IsStatementEnd(int c)
+{
+    return c == ';' || c == '{' || c == '}';
+}
 
 // Called right after "/*": reads past the comment and gives the character that
 // follows it, or TextModeReader::kEndOfFile.
@@ -44,15 +46,16 @@ public:
 
     // ReadStatement in pieces, so that one reading of a file can feed a reader
     // of each mode: Scan takes bytes from next on, as the file's reader gives
-    // them, until the statement ends (its outcome is given) or end is reached;
-    // EndOfFile ends the statement in hand. A statement begins with the first
-    // byte taken after the previous one ended.
-    std::optional<StatementOutcome> Scan(const unsigned char*& next, const unsigned char* end);
+    // them, until the statement ends (true; Outcome tells how) or end is
+    // reached; EndOfFile ends the statement in hand. A statement begins with
+    // the first byte taken after the previous one ended.
+    bool Scan(const unsigned char*& next, const unsigned char* end);
     StatementOutcome EndOfFile();
+    StatementOutcome Outcome() const { return outcome_; }
 
     // The statement as a zero-terminated text: it ends at a byte 0 read from the
     // file, as every text handed on does. Valid until the next statement begins.
-    const char* Text() const { return text_.c_str(); }
+    const char* Text() const { return text_.get(); }
 
     // '{' and '}' read so far in class-listing mode; nothing lowers it.
     std::int64_t BraceCount() const { return braceCount_; }
@@ -68,13 +71,11 @@ private:
     void Begin();
     void End(StatementOutcome outcome);
     void ScanStatement(const unsigned char*& next, const unsigned char* end);
-    void Store(unsigned char c);
-    void Append(const unsigned char* first, const unsigned char* last);
-    bool IsRemovedLabel() const;
 
     const StatementMode mode_;
     Phase phase_ = Phase::Statement;
-    std::string text_;  // reused: its capacity stays from statement to statement
+    std::unique_ptr<char[]> text_;  // kStatementLimit and room for one chunk more: see AppendStoredOnly
+    std::size_t length_ = 0;
     int previous_ = 0;  // the character handled last in this statement, for "//" and "/*"
     int commentPrevious_ = 0;  // the byte before the next one in a comment, for "*/"
     bool tooLong_ = false;  // text_ stopped growing at kStatementLimit

@@ -8,11 +8,6 @@ namespace {
 
 constexpr char kQuote = '"';
 
-bool IsSeparator(unsigned char c)
-{
-    return IsWhiteSpace(c) || c == ',' || c == '|';
-}
-
 // A ',' or '|' that ends a token is stepped over; white space is left in place.
 size_t StepPastEnd(const char* text, size_t end, char* endChar)
 {
@@ -22,11 +17,6 @@ size_t StepPastEnd(const char* text, size_t end, char* endChar)
 }
 
 }  // namespace
-
-bool IsWhiteSpace(unsigned char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 std::size_t NextToken(const char* text, std::string& token, char* endChar)
 {

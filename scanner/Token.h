@@ -19,4 +19,13 @@ std::size_t NextToken(const char* text, std::string& token, char* endChar = null
 
 // Tab, line feed, vertical tab, form feed, carriage return and space; no other
 // byte, whatever the code page.
-bool IsWhiteSpace(unsigned char c);
+constexpr bool IsWhiteSpace(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// What ends an unquoted token: white space, ',' and '|'.
+constexpr bool IsSeparator(unsigned char c)
+{
+    return IsWhiteSpace(c) || c == ',' || c == '|';
+}

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/text/TextFile.h"
 #include "scanner/StatementReader.h"
+#include "scanner/Token.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -111,8 +113,7 @@ Texts ScanInPieces(const std::string& header, StatementMode mode, std::size_t pi
         const unsigned char* next = data + at;
         const unsigned char* const end = data + std::min(bytes.size(), at + pieceSize);
         while (next != end) {
-            const std::optional<StatementOutcome> outcome = reader.Scan(next, end);
-            if (outcome && IsHandedOn(*outcome))
+            if (reader.Scan(next, end) && IsHandedOn(reader.Outcome()))
                 statements.push_back(reader.Text());
         }
     }
@@ -132,6 +133,120 @@ TEST(StatementReader, HandsOnTheSameStatementsWhenTheBytesComeInPieces)
             SCOPED_TRACE(pieceSize);
             EXPECT_EQ(ScanInPieces(path, StatementMode::Member, pieceSize), c.member);
             EXPECT_EQ(ScanInPieces(path, StatementMode::ClassListing, pieceSize), c.listing.value_or(c.member));
+        }
+    }
+}
+
+// The rules of reading statements, one character at a time and as plainly as
+// they can be written down: the reference that the reader is held to.
+struct TRulesReader {
+    TRulesReader(const std::string& textBytes, StatementMode readingMode) : bytes(textBytes), mode(readingMode) {}
+
+    const std::string& bytes;  // as text mode gives them
+    const StatementMode mode;
+    std::size_t at = 0;
+    bool atEnd = false;
+    Reading reading;
+
+    int Get()
+    {
+        if (at < bytes.size())
+            return static_cast<unsigned char>(bytes[at++]);
+        atEnd = true;
+        return TextModeReader::kEndOfFile;
+    }
+
+    int AfterComment()
+    {
+        for (int previous = 0, c = Get(); c != TextModeReader::kEndOfFile; previous = c, c = Get()) {
+            if (previous == '*' && c == '/')
+                return Get();
+        }
+        return TextModeReader::kEndOfFile;
+    }
+
+    // False for a dropped statement.
+    bool Statement(std::string& text)
+    {
+        for (int previous = 0;;) {
+            int c = Get();
+            if (mode == StatementMode::ClassListing && (c == '{' || c == '}'))
+                ++reading.braces;
+            if ((c == '#' && text.empty()) || (c == '/' && previous == '/')) {
+                while (c != '\n' && c != TextModeReader::kEndOfFile)
+                    c = Get();
+                return false;
+            }
+            if (c == TextModeReader::kEndOfFile)
+                return true;
+            if (c == '*' && previous == '/') {
+                text.pop_back();
+                c = AfterComment();
+                if (c == TextModeReader::kEndOfFile)
+                    return true;
+            }
+            if (c != '\n' && (!text.empty() || !IsWhiteSpace(static_cast<unsigned char>(c))))
+                text += static_cast<char>(c);
+            if (mode == StatementMode::Member && (text == "public:" || text == "private:" || text == "protected:"))
+                text.clear();
+            previous = c;
+            if (c == ';' || c == '{' || c == '}')
+                return true;
+        }
+    }
+
+    Reading ReadAll()
+    {
+        while (!atEnd) {
+            std::string text;
+            if (Statement(text))
+                reading.statements.push_back(text.c_str());
+        }
+        return reading;
+    }
+};
+
+std::string TextModeBytes(const std::string& path)
+{
+    TextModeReader file(path);
+    std::string bytes;
+    for (int c = file.Get(); c != TextModeReader::kEndOfFile; c = file.Get())
+        bytes += static_cast<char>(c);
+    return bytes;
+}
+
+const std::string kRulePieces[] = {
+    "/", "*", "/*", "*/", "//", "\n", "\r\n", ":", "::", "public:", "private:", "protected:", "public :", "#", ";",
+    "{", "}", " ", "\t", "    ", "a", "x*y", "a/b", "/ *", "* /", "std::vector<int>", "TWidgetWithALongName",
+    "void __fastcall Paint(void)", "__property int Count = {read=FCount};", "class TGauge : public TControl",
+    std::string("\0", 1), "\xff\xe0", "\"",
+};
+
+// Headers of random pieces long and short, so that the reader's runs begin and
+// end everywhere among the bytes that need a test.
+TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
+{
+    constexpr int kHeaders = 300;
+    constexpr int kPiecesPerHeader = 200;
+    constexpr unsigned kSeed = 2212;
+    constexpr std::size_t kPieceSizes[] = {1, 7, 16, 17, 40};
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kRulePieces) - 1);
+    TempDir dir;
+    for (int i = 0; i < kHeaders; ++i) {
+        std::string header;
+        for (int j = 0; j < kPiecesPerHeader; ++j)
+            header += kRulePieces[piece(random)];
+        const std::string path = dir.Write("random.h", header);
+        const std::string bytes = TextModeBytes(path);
+        for (StatementMode mode : {StatementMode::Member, StatementMode::ClassListing}) {
+            SCOPED_TRACE("header: [" + header + "], mode " + std::to_string(static_cast<int>(mode)));
+            const Reading expected = TRulesReader{bytes, mode}.ReadAll();
+            const Reading read = ReadAll(path, mode);
+            ASSERT_EQ(read.statements, expected.statements);
+            ASSERT_EQ(read.braces, expected.braces);
+            for (std::size_t pieceSize : kPieceSizes)
+                ASSERT_EQ(ScanInPieces(path, mode, pieceSize), expected.statements) << pieceSize;
         }
     }
 }
