@@ -1,6 +1,9 @@
 // Record reading and appending of one dBase file, safe beside other processes
 // that read and append: an appender writes the record before the header
 // counts it, so a reader bounded by the header's count never sees a torn one.
+// Nothing is left past the counted records for readers that scan to the end of
+// the file: a failed append cuts its bytes off again, and the next append cuts
+// off what a killed one left.
 #include "platform/db/DbfFile.h"
 
 #include <fcntl.h>
@@ -10,10 +13,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbfFormat.h"
+#include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
 
 namespace {
@@ -22,6 +27,8 @@ constexpr std::size_t kReadBlockBytes = 64 * 1024;
 constexpr std::size_t kCountFieldSize = 4;
 
 std::string SystemError() {
+    if (errno == ENOSPC)
+        return "no space left on the device";
     return std::strerror(errno);
 }
 
@@ -37,13 +44,17 @@ int OpenShared(const std::string& path, bool& writable) {
 
 }  // namespace
 
-TDbfFile::TDbfFile(const std::string& path) : path_(path), fd_(OpenShared(path_, writable_)) {
+TDbfFile::TDbfFile(const std::string& path)
+    : path_(path),
+      absolutePath_(std::filesystem::absolute(ToFileSystemName(path)).string()),
+      fd_(OpenShared(path_, writable_)) {
     // The size is taken after the header: an appender grows the file
     // before it counts the new record, never after.
     std::string head(dbf::kMaxHeaderLength, '\0');
     head.resize(ReadUpTo(head.data(), head.size(), 0, "its header"));
-    layout_ = ParseDbfHeader(head, FileSize(), path_);
-    readable_ = layout_.RecordCount;
+    std::uint64_t size = FileSize();
+    layout_ = ParseDbfHeader(head, size, path_);
+    readable_ = RecordsWithin(layout_, layout_.RecordCount, size);
     DropBlock();
 }
 
@@ -52,6 +63,23 @@ std::uint64_t TDbfFile::FileSize() const {
     if (::fstat(fd_.Get(), &status) != 0)
         throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError());
     return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::uint64_t TDbfFile::RecordsEnd(std::uint32_t count) const {
+    return layout_.HeaderLength + static_cast<std::uint64_t>(count) * layout_.RecordLength;
+}
+
+// Device and inode tell the file; a link count of zero, a file that was removed
+// while a new one took its name.
+void TDbfFile::CheckStillTheTable() const {
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd_.Get(), &opened) != 0)
+        throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError());
+    if (::stat(absolutePath_.c_str(), &named) != 0 || opened.st_nlink == 0 || named.st_dev != opened.st_dev ||
+        named.st_ino != opened.st_ino)
+        throw EDatabaseError("Table " + path_ +
+                             " was replaced or removed by another program since it was opened: open it again");
 }
 
 std::size_t TDbfFile::ReadUpTo(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const {
@@ -74,14 +102,20 @@ void TDbfFile::ReadExactly(char* out, std::size_t size, std::uint64_t offset, co
         throw EDatabaseError("Table " + path_ + " ends before " + what);
 }
 
-// A short write is an error, never retried: the record must reach the file
-// in one piece or not be counted.
+// After a short write the rest is tried once more, so that the error says why
+// the disk took no more (a full disk, a size limit).
 void TDbfFile::WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what) {
-    ssize_t put = ::pwrite(fd_.Get(), bytes, size, static_cast<off_t>(offset));
-    if (put < 0)
-        throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": " + SystemError());
-    if (static_cast<std::size_t>(put) != size)
-        throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": the disk took only part of it");
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t put = ::pwrite(fd_.Get(), bytes + done, size - done, static_cast<off_t>(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": " + SystemError());
+        if (put == 0)
+            throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": the disk took only part of it");
+        done += static_cast<std::size_t>(put);
+    }
 }
 
 std::uint32_t TDbfFile::StoredCount() const {
@@ -91,6 +125,7 @@ std::uint32_t TDbfFile::StoredCount() const {
 }
 
 std::uint32_t TDbfFile::Reread() {
+    CheckStillTheTable();
     std::uint32_t counted = StoredCount();
     readable_ = RecordsWithin(layout_, counted, FileSize());
     DropBlock();
@@ -149,23 +184,61 @@ std::uint32_t TDbfFile::Append(const std::string& record) {
 }
 
 std::uint32_t TDbfFile::AppendLocked(const std::string& record) {
-    std::uint32_t count = StoredCount();
-    if (RecordsWithin(layout_, count, FileSize()) < count)
-        throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " +
-                             std::to_string(count) + " records but the file holds fewer");
+    CheckStillTheTable();
+    std::uint32_t count = CountForAppend();
     if (count == std::numeric_limits<std::uint32_t>::max())
         throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
 
     std::string bytes = record;
     bytes.push_back(static_cast<char>(dbf::kEndOfFile));
-    WriteExactly(bytes.data(), bytes.size(),
-                 layout_.HeaderLength + static_cast<std::uint64_t>(count) * layout_.RecordLength, "a record");
-
-    char update[dbf::kUpdatableHeaderBytes];
-    dbf::WriteUpdateDate(update);
-    dbf::WriteUInt32(update + dbf::kRecordCountOffset - dbf::kDateOffset, count + 1);
-    WriteExactly(update, sizeof update, dbf::kDateOffset, "the header");
+    try {
+        WriteExactly(bytes.data(), bytes.size(), RecordsEnd(count), "a record");
+        WriteCount(count + 1);
+    } catch (const EDatabaseError&) {
+        try {
+            CutBackTo(count);
+        } catch (const EDatabaseError&) {
+            // The append's own error is the one to report; the next append cuts back again.
+        }
+        throw;
+    }
     readable_ = count + 1;
     DropBlock();
     return count;
+}
+
+// Under the append lock, so no other appender is between writing a record and
+// counting it: bytes past the counted records are a killed writer's, and a
+// count one above the whole records is a last record cut off, which is dropped
+// and uncounted before anything is written after it.
+std::uint32_t TDbfFile::CountForAppend() {
+    std::uint32_t count = StoredCount();
+    std::uint64_t size = FileSize();
+    std::uint32_t held = RecordsWithin(layout_, count, size);
+    if (count - held > 1)
+        throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
+                             " records but the file holds " + std::to_string(held));
+    if (held < count) {
+        CutBackTo(held);
+        WriteCount(held);
+    } else if (size > RecordsEnd(count) + 1) {
+        CutBackTo(count);
+    }
+    return held;
+}
+
+void TDbfFile::CutBackTo(std::uint32_t count) {
+    std::uint64_t end = RecordsEnd(count);
+    if (::ftruncate(fd_.Get(), static_cast<off_t>(end)) != 0)
+        throw EDatabaseError("Cannot cut table " + path_ + " back to its " + std::to_string(count) +
+                             " records: " + SystemError());
+    const char mark = static_cast<char>(dbf::kEndOfFile);
+    WriteExactly(&mark, sizeof mark, end, "the end mark");
+}
+
+void TDbfFile::WriteCount(std::uint32_t count) {
+    char update[dbf::kUpdatableHeaderBytes];
+    dbf::WriteUpdateDate(update);
+    dbf::WriteUInt32(update + dbf::kRecordCountOffset - dbf::kDateOffset, count);
+    WriteExactly(update, sizeof update, dbf::kDateOffset, "the header");
 }

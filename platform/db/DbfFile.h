@@ -1,6 +1,8 @@
 // One open dBase file: its checked layout, the records it holds as of the last
 // reread of the header, and the append that other processes may do at the same
-// time. Records are read in blocks; the block is dropped at every reread.
+// time. Records are read in blocks; the block is dropped at every reread. A file
+// that another program replaced or removed under its name fails every reread
+// and append, so that nothing is stored where no one will find it.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@ public:
     const TDbfLayout& Layout() const { return layout_; }
 
     // Rereads the record count; gives the number of records held whole.
+    // EDatabaseError when the name no longer leads to this file.
     std::uint32_t Reread();
     // The bytes of record index, which must lie below what Reread last gave.
     const char* Record(std::uint32_t index);
@@ -33,15 +36,21 @@ public:
 
 private:
     std::uint64_t FileSize() const;
+    std::uint64_t RecordsEnd(std::uint32_t count) const;
     std::uint32_t StoredCount() const;
     void CheckWritable() const;
+    void CheckStillTheTable() const;
     std::size_t ReadUpTo(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void ReadExactly(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what);
     std::uint32_t AppendLocked(const std::string& record);
+    std::uint32_t CountForAppend();
+    void CutBackTo(std::uint32_t count);
+    void WriteCount(std::uint32_t count);
     void DropBlock();
 
     std::string path_;
+    std::string absolutePath_;  // the current directory may change while the file is open
     bool writable_ = false;  // set by the opening of fd_
     TFileDescriptor fd_;
     TDbfLayout layout_;

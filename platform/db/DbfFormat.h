@@ -18,13 +18,18 @@
 //   11     1    type: 'C' character; 'N', 'D', 'L', 'M', 'F', ... read as text
 //   12     4    reserved (FoxPro: the field's place in the record)
 //   16     1    width
-//   17     1    decimal count
-//   18     14   reserved
+//   17     1    decimal count; of a character field, the width's high byte
+//   18     1    Visual FoxPro flags: 0x02 nullable
+//   19     13   reserved
 // Terminator 0x0D after the last descriptor; Visual FoxPro follows it with a
 // 263-byte back-link. Records start at the header length, one after another:
 //   0      1    delete flag: 0x20 live, 0x2A deleted
 //   1      ...  the fields in descriptor order; character fields left-justified,
-//               padded with blanks
+//               padded with blanks. Visual FoxPro's binary fields (I, B, Y, T,
+//               Q, and M, G, W, P of width 4) are empty as binary zeros; its
+//               system field _NullFlags (type '0') holds one bit per field, from
+//               bit 0 of its first byte on, in field order: a V or Q field's
+//               length bit, then a nullable field's null bit (1: null).
 // 0x1A follows the last record written; readers never rely on it.
 #pragma once
 
@@ -49,6 +54,9 @@ inline constexpr std::size_t kDescriptorSize = 32;
 inline constexpr std::size_t kFieldNameSize = 11;
 inline constexpr std::size_t kFieldTypeOffset = 11;
 inline constexpr std::size_t kFieldWidthOffset = 16;
+inline constexpr std::size_t kFieldWidthHighOffset = 17;  // the decimal count of other types
+inline constexpr std::size_t kFieldFlagsOffset = 18;
+inline constexpr unsigned char kFieldNullable = 0x02;
 inline constexpr std::size_t kMaxFieldNameLength = 10;
 inline constexpr int kMaxCharacterWidth = 254;
 
@@ -68,6 +76,8 @@ inline constexpr unsigned char kRecordLive = 0x20;
 inline constexpr unsigned char kRecordDeleted = 0x2A;
 inline constexpr char kBlank = ' ';
 inline constexpr char kCharacterField = 'C';
+inline constexpr char kNullFlagsField = '0';
+inline constexpr int kBitsPerByte = 8;
 inline constexpr int kYearBase = 1900;
 
 inline std::uint16_t ReadUInt16(std::string_view bytes, std::size_t offset) {

@@ -47,9 +47,52 @@ std::string FieldName(std::string_view descriptor) {
     return std::string(name);
 }
 
+int FieldWidth(std::string_view descriptor) {
+    int width = static_cast<unsigned char>(descriptor[dbf::kFieldWidthOffset]);
+    if (descriptor[dbf::kFieldTypeOffset] == dbf::kCharacterField)
+        width |= static_cast<unsigned char>(descriptor[dbf::kFieldWidthHighOffset]) << dbf::kBitsPerByte;
+    return width;
+}
+
+// Visual FoxPro's binary kinds; M, G, W and P hold a binary block number only
+// at width 4, elsewhere ten digits as text.
+bool IsBinary(unsigned char version, const TDbfFieldLayout& field) {
+    constexpr std::string_view kBinaryTypes = "IBYTQ0";
+    constexpr std::string_view kBlockTypes = "MGWP";
+    constexpr int kBinaryBlockWidth = 4;
+    if (!IsVisualFoxPro(version))
+        return false;
+    return kBinaryTypes.find(field.Type) != std::string_view::npos ||
+           (kBlockTypes.find(field.Type) != std::string_view::npos && field.Width == kBinaryBlockWidth);
+}
+
+bool HasLengthBit(char type) {
+    return type == 'V' || type == 'Q';
+}
+
+// Gives each nullable field the place of its bit in _NullFlags.
+void PlaceNullFlags(std::vector<TDbfFieldLayout>& fields, const std::string& fileName) {
+    auto flags = std::find_if(fields.begin(), fields.end(),
+                              [](const TDbfFieldLayout& field) { return field.Type == dbf::kNullFlagsField; });
+    if (flags == fields.end())
+        return;
+    int bit = 0;
+    for (TDbfFieldLayout& field : fields) {
+        if (HasLengthBit(field.Type))
+            ++bit;
+        if ((field.Flags & dbf::kFieldNullable) == 0 || field.Type == dbf::kNullFlagsField)
+            continue;
+        if (bit >= flags->Width * dbf::kBitsPerByte)
+            Untrusted(fileName, "its field _NullFlags is too narrow for its nullable fields");
+        field.NullFlagByte = flags->Offset + bit / dbf::kBitsPerByte;
+        field.NullFlagMask = static_cast<unsigned char>(1u << (bit % dbf::kBitsPerByte));
+        ++bit;
+    }
+}
+
 // Descriptors run from offset 32 to the terminator, which must lie inside the
 // header length; the header length itself is not trusted to count them.
-std::vector<TDbfFieldLayout> ParseFields(std::string_view header, const std::string& fileName) {
+std::vector<TDbfFieldLayout> ParseFields(std::string_view header, unsigned char version, const std::string& fileName) {
     std::vector<TDbfFieldLayout> fields;
     std::size_t at = dbf::kHeaderSize;
     int offset = 1;
@@ -61,16 +104,19 @@ std::vector<TDbfFieldLayout> ParseFields(std::string_view header, const std::str
         if (at + dbf::kDescriptorSize > header.size())
             Untrusted(fileName, "the field descriptors have no terminator within the header");
         std::string_view descriptor = header.substr(at, dbf::kDescriptorSize);
-        TDbfFieldLayout field{FieldName(descriptor), descriptor[dbf::kFieldTypeOffset], offset,
-                              static_cast<unsigned char>(descriptor[dbf::kFieldWidthOffset])};
+        TDbfFieldLayout field{FieldName(descriptor), descriptor[dbf::kFieldTypeOffset], offset, FieldWidth(descriptor)};
         if (field.Name.empty())
             Untrusted(fileName, "field " + std::to_string(fields.size() + 1) + " has no name");
+        if (IsVisualFoxPro(version))
+            field.Flags = static_cast<unsigned char>(descriptor[dbf::kFieldFlagsOffset]);
+        field.Binary = IsBinary(version, field);
         offset += field.Width;
         fields.push_back(std::move(field));
         at += dbf::kDescriptorSize;
     }
     if (fields.empty())
         Untrusted(fileName, "it has no fields");
+    PlaceNullFlags(fields, fileName);
     return fields;
 }
 
@@ -91,7 +137,7 @@ TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const s
                                 " exceeds the file size " + std::to_string(fileSize));
 
     std::string_view header = head.substr(0, layout.HeaderLength);
-    layout.Fields = ParseFields(header, fileName);
+    layout.Fields = ParseFields(header, layout.Version, fileName);
     std::size_t needed = dbf::kHeaderSize + layout.Fields.size() * dbf::kDescriptorSize + 1;
     if (IsVisualFoxPro(layout.Version))
         needed += dbf::kVisualFoxProBackLinkSize;
@@ -106,8 +152,10 @@ TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const s
         Untrusted(fileName, "the record length " + std::to_string(layout.RecordLength) +
                                 " does not match its fields (" + std::to_string(fieldsLength) + ")");
 
+    // A last record cut off (a power loss) costs that record only, as other
+    // readers take it; a larger gap is damage.
     std::uint32_t held = RecordsWithin(layout, layout.RecordCount, fileSize);
-    if (held < layout.RecordCount)
+    if (layout.RecordCount - held > 1)
         Untrusted(fileName, "the header counts " + std::to_string(layout.RecordCount) +
                                 " records but the file holds " + std::to_string(held));
     return layout;

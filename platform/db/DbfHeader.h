@@ -13,6 +13,10 @@ struct TDbfFieldLayout {
     char Type;
     int Offset;  // within the record, after the delete flag
     int Width;
+    unsigned char Flags = 0;
+    bool Binary = false;     // empty as zero bytes rather than blanks
+    int NullFlagByte = -1;   // where in the record its null bit is; -1 when it has none
+    unsigned char NullFlagMask = 0;
 };
 
 struct TDbfLayout {

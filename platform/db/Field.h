@@ -5,16 +5,21 @@
 
 #include <string>
 
+#include "platform/db/DbfHeader.h"
+
 class TTable;
+
+enum TFieldType { ftString, ftOther };  // ftString: a dBase character field
 
 class TField {
 public:
-    TField(TTable& table, std::string name, char type, int offset, int width);
+    TField(TTable& table, TDbfFieldLayout layout);
 
     std::string AsString() const;                // EConvertError when there is no value
     void SetAsString(const std::string& value);  // only on the record being appended
-    int Size() const { return width_; }          // width in characters
-    const std::string& FieldName() const { return name_; }
+    int Size() const { return layout_.Width; }  // width in characters
+    TFieldType DataType() const;
+    const std::string& FieldName() const { return layout_.Name; }
 
     // The field's text in a record's bytes: trailing blanks and NULs dropped
     // (for other types than character, leading blanks too).
@@ -22,8 +27,5 @@ public:
 
 private:
     TTable& table_;
-    std::string name_;
-    char type_;  // the dBase type letter: 'C', 'N', 'D', ...
-    int offset_;  // within the record, after the delete flag
-    int width_;
+    TDbfFieldLayout layout_;
 };

@@ -9,19 +9,14 @@
 
 #include "platform/db/DbfFile.h"
 #include "platform/db/DbfFormat.h"
+#include "platform/db/DbfRecord.h"
+#include "platform/db/TableFileName.h"
 
 namespace {
 
 constexpr char kDosSeparator = '\\';
 constexpr char kSeparator = '/';
 constexpr const char* kDBaseExtension = ".dbf";
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 }  // namespace
 
@@ -64,10 +59,10 @@ void TTable::Open() {
         return;
     if (TableName.empty())
         throw EDatabaseError("Cannot open a table in " + DatabaseName + ": no table name given");
-    auto file = std::make_unique<TDbfFile>(FilePath());
+    auto file = std::make_unique<TDbfFile>(ExistingTableFile(FilePath()));
     std::vector<std::unique_ptr<TField>> fields;
     for (const TDbfFieldLayout& field : file->Layout().Fields)
-        fields.push_back(std::make_unique<TField>(*this, field.Name, field.Type, field.Offset, field.Width));
+        fields.push_back(std::make_unique<TField>(*this, field));
     file_ = std::move(file);
     fields_ = std::move(fields);
     ++openSerial_;
@@ -163,9 +158,9 @@ TField* TTable::FieldByName(const std::string& name) {
     throw EDatabaseError("Field " + name + " not found in table " + OpenedPath());
 }
 
-int TTable::RecordCount() {
+std::int64_t TTable::RecordCount() {
     CheckActive();
-    return static_cast<int>(std::min<std::uint32_t>(file_->Reread(), INT32_MAX));
+    return file_->Reread();
 }
 
 const char* TTable::CurrentRecord() const {
@@ -186,8 +181,7 @@ char* TTable::AppendBuffer() {
 void TTable::Append() {
     CheckActive();
     LeaveAppend();
-    appendBuffer_.assign(file_->Layout().RecordLength, dbf::kBlank);
-    appendBuffer_[0] = static_cast<char>(dbf::kRecordLive);
+    appendBuffer_ = EmptyRecord(file_->Layout());
     appending_ = true;
     modified_ = false;
 }

@@ -42,7 +42,9 @@ public:
     bool Eof() const;
 
     TField* FieldByName(const std::string& name);  // letter case ignored
-    int RecordCount();  // every record in the file, deleted-marked ones included; rereads the header
+    // Every record in the file, deleted-marked ones included; rereads the
+    // header. 64 bits wide, since a dBase file counts up to 2^32 - 1.
+    std::int64_t RecordCount();
 
     void Append();  // a new blank record becomes the current one
     void Post();    // stores it after the last record in the file

@@ -49,8 +49,8 @@ const Case kCases[] = {
      "record length 31 does not match its fields (21)"},
     {"record length zero", [] { return Patched(kGood, 10, std::string("\0\0", 2)); },
      "record length 0 does not match"},
-    {"more records counted than held", [] { return Patched(kGood, 4, std::string("\x03\0\0\0", 4)); },
-     "counts 3 records but the file holds 2"},
+    {"two more records counted than held", [] { return Patched(kGood, 4, std::string("\x04\0\0\0", 4)); },
+     "counts 4 records but the file holds 2"},
     {"a huge record count", [] { return Patched(kGood, 4, "\xFF\xFF\xFF\xFF"); }, "but the file holds 2"},
     {"Visual FoxPro without its back-link", [] { return Patched(kGood, 0, "\x30"); }, "is too small for its 2 fields"},
     {"header length short of the terminator", [] { return Patched(kGood, 8, std::string("\x60\0", 2)); },
@@ -89,26 +89,25 @@ TEST(DbMalformedTables, ADirectoryIsNoTable) {
     EXPECT_THROW(table.Open(), EDatabaseError);
 }
 
-TEST(DbMalformedTables, ARecordTruncatedAwayLaterEndsTheView) {
+TEST(DbMalformedTables, ARecordsTruncatedAwayLaterEndTheViewAndAreNotWrittenOver) {
     TempDir dir;
     std::string path = dir.Write("Names.dbf", kGood);
     TTable table;
     table.TableName = path;
     table.Open();
-    std::filesystem::resize_file(path, kGood.size() - 15);
+    std::filesystem::resize_file(path, TwoRecords().HeaderLength() + 5);
     table.First();
-    EXPECT_EQ(table.FieldByName("Name")->AsString(), "A");
-    table.Next();
     EXPECT_TRUE(table.Eof());
-    EXPECT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(table.RecordCount(), 0);
     table.Append();
     table.FieldByName("Name")->SetAsString("C");
     try {
         table.Post();
-        FAIL() << "appended after a record that is not there";
+        FAIL() << "appended after records that are not there";
     } catch (const EDatabaseError& error) {
-        EXPECT_NE(error.Message().find("counts 2 records"), std::string::npos) << error.Message();
+        EXPECT_NE(error.Message().find("counts 2 records but the file holds 0"), std::string::npos) << error.Message();
     }
+    EXPECT_EQ(std::filesystem::file_size(path), TwoRecords().HeaderLength() + 5);
 }
 
 }  // namespace
