@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/db/CreateTable.h"
+#include "platform/db/TableFileName.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FileName.h"
 
@@ -25,9 +26,11 @@ const std::vector<TTableLayout>& CatalogueLayout()
     return layout;
 }
 
+// In any letter case: a catalogue copied from a case-blind file system keeps
+// its NAMES.DBF and gets no second, empty Names.dbf beside it.
 bool TableExists(const std::filesystem::path& path)
 {
-    return std::filesystem::exists(ToFileSystemName(path.string()));
+    return std::filesystem::exists(ToFileSystemName(ExistingTableFile(path.string())));
 }
 
 // False when the table was there already or another process made it meanwhile.

@@ -1,8 +1,10 @@
 // Writing a new, empty table. The file is written whole under a temporary name
 // and then linked to its own name, which fails when that exists: a reader never
-// meets a half-written header, and of two creators exactly one succeeds.
+// meets a half-written header, and of two creators exactly one succeeds. Where
+// the file system has no hard links, an exclusive create takes the link's place.
 #include "platform/db/CreateTable.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,12 +15,13 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbfFormat.h"
 #include "platform/db/FileDescriptor.h"
+#include "platform/db/TableFileName.h"
 #include "platform/text/FileName.h"
+#include "platform/text/OpenFile.h"
 
 namespace {
 
 constexpr const char* kTemporarySuffix = ".XXXXXX";
-constexpr mode_t kNewFileMode = 0666;
 
 [[noreturn]] void CannotCreate(const std::string& path, const std::string& why) {
     throw EDatabaseError("Cannot create table " + path + ": " + why);
@@ -101,10 +104,13 @@ mode_t ModeForNewFiles() {
     return kNewFileMode & ~mask;
 }
 
-}  // namespace
+// vfat and CIFS without Unix extensions have neither hard links nor modes.
+bool NoUnixFiles(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
 
-void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fields) {
-    std::string bytes = EmptyTable(path, fields);
+// Gives false, having left nothing behind, where the file system has no hard links.
+bool PlaceByLink(const std::string& path, const std::string& bytes) {
     const std::string target = ToFileSystemName(path);
     std::string temporary = target + kTemporarySuffix;
     TFileDescriptor fd(::mkstemp(temporary.data()));
@@ -112,16 +118,45 @@ void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fie
         CannotCreate(path, std::strerror(errno));
     try {
         WriteWhole(fd.Get(), bytes, path);
-        if (::fchmod(fd.Get(), ModeForNewFiles()) != 0)
-            CannotCreate(path, std::strerror(errno));
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
-    int closed = fd.Close();
-    int linked = closed == 0 ? ::link(temporary.c_str(), target.c_str()) : -1;
+    bool placed = ::fchmod(fd.Get(), ModeForNewFiles()) == 0 && fd.Close() == 0 &&
+                  ::link(temporary.c_str(), target.c_str()) == 0;
     int error = errno;
     ::unlink(temporary.c_str());
-    if (linked != 0)
-        CannotCreate(path, error == EEXIST ? std::string("the file exists") : std::strerror(error));
+    if (placed)
+        return true;
+    if (NoUnixFiles(error))
+        return false;
+    CannotCreate(path, error == EEXIST ? std::string("the file exists") : std::strerror(error));
+}
+
+// Still one creator of two wins; a reader may meet the file for the moment
+// before its bytes are in, and is then told it is no valid table.
+void CreateExclusively(const std::string& path, const std::string& bytes) {
+    TOpenedFile file = OpenRegularFile(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen())
+        CannotCreate(path, file.Error() == EEXIST ? std::string("the file exists") : file.Failure());
+    TFileDescriptor fd(file.Release());
+    try {
+        WriteWhole(fd.Get(), bytes, path);
+        if (fd.Close() != 0)
+            CannotCreate(path, std::strerror(errno));
+    } catch (...) {
+        ::unlink(ToFileSystemName(path).c_str());
+        throw;
+    }
+}
+
+}  // namespace
+
+void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fields) {
+    std::string bytes = EmptyTable(path, fields);
+    // The engine would open the new file in place of the old one.
+    if (std::string existing = ExistingTableFile(path); existing != path)
+        CannotCreate(path, "the table exists as " + existing);
+    if (!PlaceByLink(path, bytes))
+        CreateExclusively(path, bytes);
 }

@@ -1,6 +1,7 @@
 // Creates an empty dBase III table with character fields, for the catalogue's
 // set-up tool and for tests; the system itself never creates tables. An
-// existing file is never replaced, even when two processes create at once.
+// existing file, in any letter case, is never replaced or joined by a second,
+// even when two processes create at once.
 #pragma once
 
 #include <string>

@@ -165,8 +165,14 @@ void TDbfFile::CheckWritable() const {
         throw EDatabaseError("Cannot append to table " + path_ + ": the file is read-only");
 }
 
-void TDbfFile::LockAppends() {
+// Checked before the wait too: a file no longer the table fails at once.
+void TDbfFile::CheckAppendable() const {
     CheckWritable();
+    CheckStillTheTable();
+}
+
+void TDbfFile::LockAppends() {
+    CheckAppendable();
     if (!appendLock_)
         appendLock_ = std::make_unique<TFileLock>(fd_.Get(), path_);
 }
@@ -178,7 +184,7 @@ void TDbfFile::UnlockAppends() {
 std::uint32_t TDbfFile::Append(const std::string& record) {
     if (appendLock_)
         return AppendLocked(record);
-    CheckWritable();
+    CheckAppendable();
     TFileLock lock(fd_.Get(), path_);
     return AppendLocked(record);
 }

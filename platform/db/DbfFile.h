@@ -40,6 +40,7 @@ private:
     std::uint32_t StoredCount() const;
     void CheckWritable() const;
     void CheckStillTheTable() const;
+    void CheckAppendable() const;
     std::size_t ReadUpTo(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void ReadExactly(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what);

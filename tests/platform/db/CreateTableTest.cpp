@@ -1,8 +1,13 @@
 // Creating empty tables: the exact bytes of a new dBase III table, the field
-// definitions refused, and an existing file never replaced.
+// definitions refused, an existing file never replaced, and of creators racing
+// exactly one succeeding.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 
 #include "platform/db/Table.h"
 #include "tests/support/TempDir.h"
@@ -80,6 +85,43 @@ TEST(DbCreateTable, RefusesFieldsThatNoReaderTakes) {
 TEST(DbCreateTable, FailsInADirectoryThatIsNotThere) {
     TempDir dir;
     EXPECT_THROW(CreateDBaseTable(dir.Path("none/T.dbf"), {{"A", 1}}), EDatabaseError);
+}
+
+constexpr int kCreated = 0;
+constexpr int kFailed = 1;
+constexpr int kToldItExists = 2;
+
+int CreationOutcome(const std::string& path) {
+    try {
+        CreateDBaseTable(path, {{"ClassName", 254}});
+        return kCreated;
+    } catch (const EDatabaseError& error) {
+        return error.Message().find("the file exists") != std::string::npos ? kToldItExists : kFailed;
+    }
+}
+
+TEST(DbCreateTable, OfCreatorsRacingExactlyOneCreatesTheTable) {
+    constexpr int kCreators = 6;
+    TempDir dir;
+    std::vector<pid_t> creators;
+    for (int i = 0; i < kCreators; ++i) {
+        pid_t pid = fork();
+        if (pid == 0)
+            _exit(CreationOutcome(dir.Path("Names.dbf")));
+        creators.push_back(pid);
+    }
+    std::map<int, int> outcomes;
+    for (pid_t pid : creators) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ++outcomes[WIFEXITED(status) ? WEXITSTATUS(status) : kFailed];
+    }
+    EXPECT_EQ(outcomes, (std::map<int, int>{{kCreated, 1}, {kToldItExists, kCreators - 1}}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 1);
+    TTable table;
+    table.TableName = dir.Path("Names.dbf");
+    table.Open();
+    EXPECT_EQ(table.RecordCount(), 0);
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ std::string TForeignTable::Bytes() const {
         descriptor[11] = field.Type;
         if (IsVisualFoxPro(Version))
             PutUInt16(descriptor, 12, displacement);
-        descriptor[16] = static_cast<char>(field.Width);
-        descriptor[17] = field.Type == 'N' ? 2 : 0;
+        descriptor[16] = static_cast<char>(field.Width & 0xFF);
+        descriptor[17] = field.Type == 'N' ? 2 : field.Type == 'C' ? static_cast<char>(field.Width >> 8) : 0;
+        descriptor[18] = static_cast<char>(field.Flags);
         displacement += static_cast<std::uint32_t>(field.Width);
         bytes += descriptor;
     }

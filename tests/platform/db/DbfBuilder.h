@@ -11,7 +11,8 @@
 struct TForeignField {
     std::string Name;
     char Type;
-    int Width;
+    int Width;  // a character field's may pass 255, its high byte where the decimal count goes
+    unsigned char Flags = 0;  // Visual FoxPro: 0x02 nullable, 0x04 binary, 0x01 system
 };
 
 struct TForeignTable {

@@ -108,4 +108,56 @@ TEST(DbForeignTables, TakeAppendsThatLeaveTheirOtherFieldsBlank) {
     }
 }
 
+// A Visual FoxPro table with binary fields and null flags, as its own tools
+// and GDAL make them: a field the append does not set is empty in its own
+// type's way (an integer reads as 0, not as four blanks), a nullable one is
+// null, and the one it sets holds its value.
+TEST(DbForeignTables, LeaveEveryFieldTheyDoNotSetEmptyInItsOwnType) {
+    constexpr unsigned char kNullable = 0x02;
+    constexpr unsigned char kSystemBinary = 0x05;
+    TForeignTable foreign;
+    foreign.Version = 0x30;
+    foreign.Fields = {{"NAME", 'C', 10, kNullable}, {"COUNT", 'I', 4},  {"PRICE", 'Y', 8},
+                      {"WHEN", 'T', 8},             {"RATIO", 'B', 8},  {"NOTES", 'M', 4},
+                      {"CODE", 'C', 5, kNullable},  {"SIZE", 'N', 5},   {"BORN", 'D', 8, kNullable},
+                      {"_NullFlags", '0', 1, kSystemBinary}};
+    TempDir dir;
+    std::string path = dir.Write("Names.dbf", foreign.Bytes());
+    {
+        TTable table;
+        table.TableName = path;
+        table.Open();
+        table.Append();
+        table.FieldByName("Name")->SetAsString("TNew");
+        table.Post();
+    }
+    const std::string nullFlags(1, 0x02 | 0x04);  // CODE and BORN null, NAME set
+    const std::string expected = " TNew      " + std::string(4 + 8 + 8 + 8 + 4, '\0') + std::string(5 + 5 + 8, ' ') +
+                                 nullFlags + "\x1A";
+    EXPECT_EQ(dir.Read("Names.dbf").substr(foreign.HeaderLength()), expected);
+}
+
+TEST(DbForeignTables, ReadAndTakeCharacterFieldsWiderThan255) {
+    constexpr int kWide = 300;
+    TForeignTable foreign;
+    foreign.Fields = {{"NAME", 'C', kWide}, {"ID", 'C', 5}};
+    const std::string stored = std::string(kWide - 1, 'w') + "!";
+    foreign.Records = {foreign.Record({stored, "1"})};
+    TempDir dir;
+    TTable table;
+    table.TableName = dir.Write("Names.dbf", foreign.Bytes());
+    table.Open();
+    EXPECT_EQ(table.FieldByName("Name")->Size(), kWide);
+    EXPECT_EQ(table.FieldByName("Name")->AsString(), stored);
+    EXPECT_EQ(table.FieldByName("Id")->AsString(), "1");
+    const std::string appended = std::string(kWide, 'a');
+    table.Append();
+    table.FieldByName("Name")->SetAsString(appended);
+    table.FieldByName("Id")->SetAsString("2");
+    table.Post();
+    EXPECT_THROW(table.FieldByName("Name")->SetAsString(appended + "a"), EDatabaseError);
+    EXPECT_EQ(Scan(table, "Name"), (Texts{stored, appended}));
+    EXPECT_EQ(Scan(table, "Id"), (Texts{"1", "2"}));
+}
+
 }  // namespace

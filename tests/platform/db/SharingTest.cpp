@@ -1,6 +1,6 @@
 // Several processes on one table at once: appenders that count and post under
 // the append lock, a reader scanning while they append, an appender killed in
-// the middle, a lock that another program keeps, and creators racing.
+// the middle, and a lock that another program keeps.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kTextWidth = 200;
 constexpr int kExitFailed = 1;
-constexpr int kExitTableExists = 2;
 
 // A text that shows whether it was read whole: who wrote it, then a letter
 // that depends on both numbers, repeated to the field's end.
@@ -72,7 +71,7 @@ pid_t Spawn(const std::function<void()>& body) {
         body();
     } catch (const EDatabaseError& error) {
         std::fprintf(stderr, "%s\n", error.Message().c_str());
-        code = error.Message().find("exists") != std::string::npos ? kExitTableExists : kExitFailed;
+        code = kExitFailed;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         code = kExitFailed;
@@ -221,22 +220,6 @@ TEST(DbSharing, ALockKeptByAnotherProgramEndsInAnErrorNotAHang) {
     EXPECT_EQ(ScanWhole(table).size(), 2u);
     for (int fd : {ready[0], ready[1], release[0], release[1]})
         close(fd);
-}
-
-TEST(DbSharing, OfCreatorsRacingExactlyOneCreatesTheTable) {
-    constexpr int kCreators = 6;
-    TempDir dir;
-    std::vector<pid_t> creators;
-    for (int i = 0; i < kCreators; ++i)
-        creators.push_back(Spawn([&] { CreateDBaseTable(dir.Path("Names.dbf"), {{"ClassName", 254}}); }));
-    std::map<int, int> outcomes;
-    for (pid_t pid : creators)
-        ++outcomes[ExitCode(pid)];
-    EXPECT_EQ(outcomes, (std::map<int, int>{{0, 1}, {kExitTableExists, kCreators - 1}}));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 1);
-    TTable table;
-    OpenAt(table, dir.Path("Names.dbf"));
-    EXPECT_EQ(table.RecordCount(), 0);
 }
 
 }  // namespace

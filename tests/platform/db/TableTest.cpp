@@ -389,4 +389,46 @@ TEST_F(DbTable, PostsInsideAnAppendLockKeepIt) {
     EXPECT_EQ(table.RecordCount(), 4);
 }
 
+// As tables copied from a case-blind file system are named.
+TEST(DbTableFileName, IsFoundInAnyLetterCaseAndNeverJoinedByASecondFile) {
+    TempDir dir;
+    CreateDBaseTable(dir.Path("NAMES.DBF"), kNamesFields);
+    ScopedCurrentDirectory inside(dir.Root());
+    {
+        TTable table;
+        table.TableName = "NAMES.DBF";
+        table.Open();
+        table.Append();
+        table.FieldByName("ClassName")->SetAsString("TForm");
+        table.Post();
+    }
+    const std::pair<std::string, TTableType> names[] = {{"Names", ttDBase}, {"Names.dbf", ttDefault}, {"nAmEs.Dbf", ttDBase}};
+    for (const auto& [name, type] : names) {
+        SCOPED_TRACE(name);
+        TTable table;
+        table.DatabaseName = ".\\";
+        table.TableName = name;
+        table.TableType = type;
+        table.Open();
+        EXPECT_EQ(table.FieldByName("ClassName")->AsString(), "TForm");
+    }
+    try {
+        CreateDBaseTable("Names.dbf", kNamesFields);
+        FAIL() << "created a second table beside NAMES.DBF";
+    } catch (const EDatabaseError& error) {
+        EXPECT_NE(error.Message().find("exists as NAMES.DBF"), std::string::npos) << error.Message();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 1);
+
+    std::filesystem::copy_file("NAMES.DBF", "names.dbf");
+    TTable ambiguous;
+    ambiguous.TableName = "Names.dbf";
+    try {
+        ambiguous.Open();
+        FAIL() << "chose one of two tables";
+    } catch (const EDatabaseError& error) {
+        EXPECT_NE(error.Message().find("differ only in letter case"), std::string::npos) << error.Message();
+    }
+}
+
 }  // namespace

@@ -1,0 +1,123 @@
+// A table that another program replaces or removes while it is open, as tools
+// do that write aside and rename or delete and recreate: the engine never
+// stores into the old file, says so naming the table, and a reopening finds
+// the new file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/db/Table.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::vector<TFieldDef> kFields = {{"Name", 20}};
+
+void AppendName(TTable& table, const std::string& name) {
+    table.Append();
+    table.FieldByName("Name")->SetAsString(name);
+    table.Post();
+}
+
+Texts Scan(TTable& table) {
+    Texts texts;
+    for (table.First(); !table.Eof(); table.Next())
+        texts.push_back(table.FieldByName("Name")->AsString());
+    return texts;
+}
+
+// A new table with one record, made aside.
+std::string MakeOther(const TempDir& dir, const std::string& name) {
+    std::string path = dir.Path(name);
+    CreateDBaseTable(path, kFields);
+    TTable table;
+    table.TableName = path;
+    table.Open();
+    AppendName(table, "New");
+    return path;
+}
+
+struct Replacement {
+    const char* what;
+    std::function<void(const TempDir&, const std::string&)> replace;
+    bool newFile;
+};
+
+const Replacement kReplacements[] = {
+    {"written aside and renamed over it",
+     [](const TempDir& dir, const std::string& path) { std::filesystem::rename(MakeOther(dir, "Aside.dbf"), path); },
+     true},
+    {"removed and made anew",
+     [](const TempDir& dir, const std::string& path) {
+         std::filesystem::remove(path);
+         MakeOther(dir, "Names.dbf");
+     },
+     true},
+    {"removed", [](const TempDir&, const std::string& path) { std::filesystem::remove(path); }, false},
+};
+
+void ExpectReplacedError(const std::function<void()>& operation, const std::string& path) {
+    try {
+        operation();
+        ADD_FAILURE() << "went on with a file that is no longer the table";
+    } catch (const EDatabaseError& error) {
+        EXPECT_NE(error.Message().find(path), std::string::npos) << error.Message();
+        EXPECT_NE(error.Message().find("replaced or removed"), std::string::npos) << error.Message();
+    }
+}
+
+TEST(DbReplacedTable, IsRefusedByEveryReadAndAppendUntilReopened) {
+    for (const Replacement& r : kReplacements) {
+        SCOPED_TRACE(r.what);
+        TempDir dir;
+        const std::string path = dir.Path("Names.dbf");
+        CreateDBaseTable(path, kFields);
+        TTable table;
+        table.TableName = path;
+        table.Open();
+        AppendName(table, "Old");
+        TTable locked;
+        locked.TableName = path;
+        locked.Open();
+        TTable::TAppendLock lock = locked.LockAppends();
+
+        r.replace(dir, path);
+        table.Append();
+        table.FieldByName("Name")->SetAsString("Lost");
+        ExpectReplacedError([&] { table.Post(); }, path);
+        ExpectReplacedError([&] { table.First(); }, path);
+        ExpectReplacedError([&] { table.RecordCount(); }, path);
+        ExpectReplacedError([&] { AppendName(locked, "Lost"); }, path);
+        ExpectReplacedError([&] { locked.RecordCount(); }, path);
+
+        if (!r.newFile)
+            continue;
+        table.Close();
+        table.Open();
+        EXPECT_EQ(Scan(table), Texts{"New"});
+        AppendName(table, "Kept");
+        EXPECT_EQ(Scan(table), (Texts{"New", "Kept"}));
+    }
+}
+
+TEST(DbReplacedTable, NeitherAnotherNameForTheFileNorAnotherCurrentDirectoryIsAReplacement) {
+    TempDir dir;
+    TempDir elsewhere;
+    CreateDBaseTable(dir.Path("Names.dbf"), kFields);
+    CreateDBaseTable(elsewhere.Path("Names.dbf"), kFields);
+    TTable table;
+    table.TableName = "Names.dbf";
+    {
+        ScopedCurrentDirectory inside(dir.Root());
+        table.Open();
+    }
+    std::filesystem::create_hard_link(dir.Path("Names.dbf"), dir.Path("Copy.dbf"));
+    ScopedCurrentDirectory inOther(elsewhere.Root());
+    AppendName(table, "Kept");
+    EXPECT_EQ(Scan(table), Texts{"Kept"});
+}
+
+}  // namespace
