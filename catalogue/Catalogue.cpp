@@ -3,6 +3,8 @@
 // never become part of a condition.
 #include "catalogue/Catalogue.h"
 
+#include <cstdint>
+
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
 
@@ -86,7 +88,7 @@ std::string FindClassId(const TCatalogue& catalogue, const std::string& classNam
 
 std::string NextClassId(const TCatalogue& catalogue)
 {
-    return std::to_string(catalogue.Names->RecordCount() + 1);
+    return std::to_string(static_cast<std::uint64_t>(catalogue.Names->RecordCount()) + 1);
 }
 
 void StageCatalogueClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId)

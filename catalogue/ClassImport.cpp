@@ -1,10 +1,10 @@
-// The class import. The class number is counted and the class record posted
-// under the append lock of Names.dbf, so that two programs importing at once
-// never hand out one number twice; every text is checked against its field
-// before anything is stored, so that no class is stored without its members.
+// The class import. The three append locks are taken before anything is
+// stored, always in the order Names, Props, Methods, so that two importers
+// never wait for each other in a circle, and are held until the last member is
+// stored: the class number cannot be handed out twice, and no class is stored
+// that its member tables could not take. Every text is checked against its
+// field before anything is stored.
 #include "catalogue/ClassImport.h"
-
-#include <optional>
 
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
@@ -14,17 +14,48 @@ namespace {
 
 constexpr const char* kPostFailureCaption = "Error";
 
+// A reason the catalogue cannot take the class, found before anything is
+// stored or met in the post of the class record: shown to the user in the
+// "Error" box once the locks are let go, so that other programs can import
+// while the user reads it.
+class EClassRefused : public Exception {
+public:
+    using Exception::Exception;
+};
+
+template <typename TStep>
+auto RefusedWhenFailing(TStep step)
+{
+    try {
+        return step();
+    } catch (const EClassRefused&) {
+        throw;
+    } catch (const Exception& failure) {
+        throw EClassRefused(failure.Message());
+    }
+}
+
+std::string Where(const TTable& table, const char* fieldName)
+{
+    return std::string(" поле ") + fieldName + " таблицы " + table.TableName;
+}
+
+// A dBase field cannot tell a text of blanks (or NULs) from no value: such a
+// record would read back as nothing, and the wizard's listing fail at it.
+bool ReadsAsNothing(const std::string& text)
+{
+    return text.find_first_not_of(std::string(" \0", 2)) == std::string::npos;
+}
+
 // A text is stored only where it reads back as itself: not cut by the field's
-// width, and not empty, which a dBase field cannot tell from no value (the
-// wizard's listing would fail at such a record).
+// width, and not empty.
 void CheckFits(TTable& table, const char* fieldName, const std::string& text)
 {
     const int width = table.FieldByName(fieldName)->Size();
-    const std::string where = std::string(" поле ") + fieldName + " таблицы " + table.TableName;
-    if (text.empty())
-        throw Exception("Пустой текст не может быть сохранён в" + where);
+    if (ReadsAsNothing(text))
+        throw Exception("Пустой текст не может быть сохранён в" + Where(table, fieldName));
     if (static_cast<int>(text.size()) > width)
-        throw Exception("Текст \"" + text + "\" не помещается в" + where + ": его длина " +
+        throw Exception("Текст \"" + text + "\" не помещается в" + Where(table, fieldName) + ": его длина " +
                         std::to_string(text.size()) + ", ширина поля " + std::to_string(width));
 }
 
@@ -41,26 +72,49 @@ void CheckClassIdFits(const TCatalogue& catalogue, const std::string& classId)
         CheckFits(*table, kClassIdField, classId);
 }
 
-// The class number the record was stored under; nothing when its post failed,
-// which the user has then been shown. The box comes after the lock is let go,
-// so that other programs can import while the user reads it.
-std::optional<std::string> StoreClassRecord(const TCatalogue& catalogue, const std::string& className)
+// Another tool may have made a member table with other field types (an
+// integer ClassID, say), which no text can be stored in.
+void CheckTextField(TTable& table, const char* fieldName)
 {
-    std::string postFailure;
-    {
-        TTable::TAppendLock lock = catalogue.Names->LockAppends();
-        const std::string classId = NextClassId(catalogue);
-        CheckClassIdFits(catalogue, classId);
-        StageCatalogueClass(catalogue, className, classId);
-        try {
-            PostCatalogueClass(catalogue);
-            return classId;
-        } catch (const Exception& failure) {
-            postFailure = failure.Message();
-        }
-    }
-    MessageBox(postFailure, kPostFailureCaption);
-    return std::nullopt;
+    if (table.FieldByName(fieldName)->DataType() != ftString)
+        throw Exception(std::string("Поле ") + fieldName + " таблицы " + table.TableName +
+                        " не текстовое: в него нельзя сохранить текст");
+}
+
+void CheckMemberTables(const TCatalogue& catalogue)
+{
+    CheckTextField(*catalogue.Props, kClassIdField);
+    CheckTextField(*catalogue.Props, kPropertyField);
+    CheckTextField(*catalogue.Methods, kClassIdField);
+    CheckTextField(*catalogue.Methods, kMethodField);
+}
+
+struct TCatalogueLocks {
+    TTable::TAppendLock Names;
+    TTable::TAppendLock Props;
+    TTable::TAppendLock Methods;
+};
+
+// A braced list is evaluated in its order: Names, Props, Methods. A table that
+// cannot be written fails here too.
+TCatalogueLocks LockCatalogue(const TCatalogue& catalogue)
+{
+    return {catalogue.Names->LockAppends(), catalogue.Props->LockAppends(), catalogue.Methods->LockAppends()};
+}
+
+void StoreClass(const TCatalogue& catalogue, const std::string& className, const TStrings& properties,
+                const TStrings& methods)
+{
+    const TCatalogueLocks locks = RefusedWhenFailing([&] { return LockCatalogue(catalogue); });
+    RefusedWhenFailing([&] { CheckMemberTables(catalogue); });
+    const std::string classId = NextClassId(catalogue);
+    CheckClassIdFits(catalogue, classId);
+    StageCatalogueClass(catalogue, className, classId);
+    RefusedWhenFailing([&] { PostCatalogueClass(catalogue); });
+    for (int i = 0; i < properties.Count(); ++i)
+        AppendClassProperty(catalogue, classId, properties.Strings(i));
+    for (int i = 0; i < methods.Count(); ++i)
+        AppendClassMethod(catalogue, classId, methods.Strings(i));
 }
 
 }  // namespace
@@ -74,19 +128,9 @@ void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selec
     CheckFits(*catalogue.Names, kClassNameField, className);
     CheckAllFit(*catalogue.Props, kPropertyField, properties);
     CheckAllFit(*catalogue.Methods, kMethodField, methods);
-
-    // Without its class record, members stored now would later be listed with
-    // the next class that gets this number.
-    const std::optional<std::string> classId = StoreClassRecord(catalogue, className);
-    if (!classId)
-        return;
-    // One lock for a class's members rather than one per record.
-    {
-        TTable::TAppendLock lock = catalogue.Props->LockAppends();
-        for (int i = 0; i < properties.Count(); ++i)
-            AppendClassProperty(catalogue, *classId, properties.Strings(i));
+    try {
+        StoreClass(catalogue, className, properties, methods);
+    } catch (const EClassRefused& refusal) {
+        MessageBox(refusal.Message(), kPostFailureCaption);
     }
-    TTable::TAppendLock lock = catalogue.Methods->LockAppends();
-    for (int i = 0; i < methods.Count(); ++i)
-        AppendClassMethod(catalogue, *classId, methods.Strings(i));
 }

@@ -8,7 +8,10 @@
 
 // Stores nothing when selectedIndex picks no entry of classes, and nothing when
 // a text does not fit its field (an Exception names the text and the field).
-// A failed post of the class record is shown in a box captioned "Error" and
-// ends the import; every other error reaches the caller.
+// What keeps the catalogue from taking the class and its members (a table
+// locked by another program past the wait, one that cannot be written, a
+// member field that is not a text field) and a failed post of the class record
+// store nothing, are shown in a box captioned "Error", and end the import;
+// every other error reaches the caller.
 void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selectedIndex, const TStrings& properties,
                  const TStrings& methods);

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "platform/db/Table.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "tests/catalogue/CatalogueFixture.h"
+#include "tests/platform/db/DbfBuilder.h"
+#include "tests/support/ChildProcess.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -107,6 +110,8 @@ TEST_F(ClassImport, ATextTooWideOrEmptyForItsFieldStoresNothingAndNamesTextAndFi
         {"first method", {"Caption"}, {tooWide, fits}, "TPanel", kMethodField, "\"" + tooWide + "\""},
         {"empty class name", {"Caption"}, {fits}, "", kClassNameField, "Пустой текст"},
         {"empty property", {"Caption", ""}, {fits}, "TPanel", kPropertyField, "Пустой текст"},
+        {"property of blanks", {"Caption", "   "}, {fits}, "TPanel", kPropertyField, "Пустой текст"},
+        {"class name of one blank", {"Caption"}, {fits}, " ", kClassNameField, "Пустой текст"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -165,6 +170,14 @@ TEST(ClassImportLayout, AClassTableWithoutItsNumberFieldFailsBeforeAnythingIsSto
 
 namespace {
 
+std::string BoxesReport(const TScriptedPresenter& presenter)
+{
+    std::string report;
+    for (const TShownBox& box : presenter.Boxes())
+        report += box.Caption + "\n" + box.Text + "\n" + (box.Icon == TBoxIcon::None ? "no icon" : "icon") + "\n";
+    return report;
+}
+
 // Records each box and whether another program could import while it is shown:
 // a user reading the box must not keep every other importer waiting.
 class TAppendLockProbe : public TScriptedPresenter {
@@ -183,39 +196,20 @@ public:
     }
 };
 
-// Runs in a child process: imports one class while Names.dbf may not grow, then
-// another once it may, and writes the boxes shown into the pipe.
-[[noreturn]] void ImportAgainstAFullDisk(const TCatalogue& catalogue, int pipeOut)
+// Imports one class while Names.dbf may not grow, then another once it may;
+// gives the boxes shown.
+std::string ImportAgainstAFullDisk(const TCatalogue& catalogue)
 {
     std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit must fail, not end the process
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit full{static_cast<rlim_t>(std::filesystem::file_size(kNamesFile)), limit.rlim_max};
     TAppendLockProbe presenter;
-    int code = 0;
-    try {
-        setrlimit(RLIMIT_FSIZE, &full);
-        ImportClass(catalogue, ListOf({"TFailed"}), 0, ListOf({"Lost"}), ListOf({"void __fastcall Lost(void);"}));
-        setrlimit(RLIMIT_FSIZE, &limit);
-        ImportClass(catalogue, ListOf({"TAfter"}), 0, ListOf({"Kept"}), ListOf({}));
-    } catch (...) {
-        code = 1;
-    }
-    std::string report;
-    for (const TShownBox& box : presenter.Boxes())
-        report += box.Caption + "\n" + box.Text + "\n" + (box.Icon == TBoxIcon::None ? "no icon" : "icon") + "\n";
-    if (write(pipeOut, report.data(), report.size()) != static_cast<ssize_t>(report.size()))
-        code = 1;
-    _exit(code);
-}
-
-std::string ReadAll(int pipeIn)
-{
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeIn, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    return text;
+    setrlimit(RLIMIT_FSIZE, &full);
+    ImportClass(catalogue, ListOf({"TFailed"}), 0, ListOf({"Lost"}), ListOf({"void __fastcall Lost(void);"}));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    ImportClass(catalogue, ListOf({"TAfter"}), 0, ListOf({"Kept"}), ListOf({}));
+    return BoxesReport(presenter);
 }
 
 }  // namespace
@@ -227,21 +221,8 @@ TEST_F(ClassImport, AFailedPostOfTheClassShowsErrorAndStoresNothingFurther)
     for (int i = 0; i < 4; ++i)
         Import({"TEarlier"}, 0, {}, {});
 
-    int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(channel[0]);
-        ImportAgainstAFullDisk(Catalogue, channel[1]);
-    }
-    close(channel[1]);
-    const std::string report = ReadAll(channel[0]);
-    close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto [code, report] = RunInChild([&] { return ImportAgainstAFullDisk(Catalogue); });
+    EXPECT_EQ(code, 0) << report;
 
     EXPECT_THAT(report, ::testing::StartsWith("Error\n"));
     EXPECT_THAT(report, HasSubstr(kNamesFile));
@@ -255,4 +236,106 @@ TEST_F(ClassImport, AFailedPostOfTheClassShowsErrorAndStoresNothingFurther)
                                             TRecord{"TAfter", "5"}));
     EXPECT_THAT(PropsRecords(), ElementsAre(TRecord{"5", "Kept"}));
     EXPECT_THAT(MethodsRecords(), IsEmpty());
+}
+
+// Member tables that cannot take the members: the class is not stored either,
+// and the reason is shown in the "Error" box, as for a failed post.
+TEST_F(ClassImport, ATableLockedByAnotherProgramStoresNothingAndShowsError)
+{
+    for (const char* fileName : {kNamesFile, kMethodsFile}) {
+        SCOPED_TRACE(fileName);
+        TTable other;
+        other.TableName = fileName;
+        other.Open();
+        const TTable::TAppendLock kept = other.LockAppends();
+        Import({"TPanel"}, 0, {"Caption"}, {"void __fastcall Paint(void);"});
+        ExpectNothingStored();
+    }
+    ASSERT_EQ(Script.Boxes().size(), 2u);
+    for (const TShownBox& box : Script.Boxes()) {
+        EXPECT_EQ(box.Caption, "Error");
+        EXPECT_THAT(box.Text, HasSubstr("locked by another program"));
+    }
+    EXPECT_THAT(Script.Boxes()[0].Text, HasSubstr(kNamesFile));
+    EXPECT_THAT(Script.Boxes()[1].Text, HasSubstr(kMethodsFile));
+
+    Import({"TPanel"}, 0, {"Caption"}, {"void __fastcall Paint(void);"});
+    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TPanel", "1"}));
+}
+
+// As GDAL writes a number field: a ClassID that no text can be stored in.
+TEST(ClassImportMembers, AMemberTableWithANumberClassIdStoresNothingAndShowsError)
+{
+    TInTempDir inDir;
+    TForeignTable props;
+    props.Fields = {{"CLASSID", 'N', 10}, {"PROPERTYNA", 'C', kTextWidth}};
+    inDir.Dir.Write(kPropsFile, props.Bytes());
+    CreateCatalogueTables(".");
+    TViewerTables viewer;
+    viewer.Open();
+    TScriptedPresenter presenter;
+
+    ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({}), ListOf({"void __fastcall Paint(void);"}));
+    EXPECT_THAT(NamesRecords(), IsEmpty());
+    EXPECT_THAT(MethodsRecords(), IsEmpty());
+    ASSERT_EQ(presenter.Boxes().size(), 1u);
+    EXPECT_EQ(presenter.Boxes()[0].Caption, "Error");
+    EXPECT_THAT(presenter.Boxes()[0].Text, HasSubstr(kClassIdField));
+    EXPECT_THAT(presenter.Boxes()[0].Text, HasSubstr("Props"));
+}
+
+TEST_F(ClassImport, AMemberTableThisUserCannotWriteStoresNothingAndShowsError)
+{
+    std::filesystem::permissions(kMethodsFile, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+    constexpr int kCannotDropPrivileges = 3;
+    const auto [code, report] = RunInChild([&] {
+        if (!BecomeUnprivilegedOwnerOf(Dir.Root()))
+            _exit(kCannotDropPrivileges);
+        TViewerTables viewer;
+        viewer.Open();
+        TScriptedPresenter presenter;
+        ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({"Caption"}), ListOf({}));
+        return BoxesReport(presenter);
+    });
+    if (code == kCannotDropPrivileges)
+        GTEST_SKIP() << "the superuser cannot become an unprivileged user here";
+    EXPECT_EQ(code, 0) << report;
+    EXPECT_THAT(report, ::testing::StartsWith("Error\n"));
+    EXPECT_THAT(report, HasSubstr("Methods.dbf"));
+    EXPECT_THAT(report, HasSubstr("read-only"));
+    ExpectNothingStored();
+}
+
+// The record count of a table that another tool filled almost to the format's
+// limit, the file left sparse.
+void FillNamesTo(std::uint32_t count)
+{
+    constexpr std::size_t kRecordLength = 1 + 10 + kClassIdWidth;
+    CreateDBaseTable(kNamesFile, {{"CLASSNAME", 10}, {"CLASSID", kClassIdWidth}});
+    const std::uint64_t headerLength = std::filesystem::file_size(kNamesFile) - 1;
+    std::filesystem::resize_file(kNamesFile, headerLength + std::uint64_t{count} * kRecordLength);
+    std::fstream file(kNamesFile, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4);
+    for (int byte = 0; byte < 4; ++byte)
+        file.put(static_cast<char>((count >> (8 * byte)) & 0xFF));
+}
+
+TEST(ClassImportNumbering, NumbersPastTwoToTheThirtyFirstAreWrittenInDecimalWithoutASign)
+{
+    const std::pair<std::uint32_t, const char*> cases[] = {{2147483647u, "2147483648"}, {4294967294u, "4294967295"}};
+    for (const auto& [count, expected] : cases) {
+        SCOPED_TRACE(expected);
+        TInTempDir inDir;
+        FillNamesTo(count);
+        CreateCatalogueTables(".");
+        TViewerTables viewer;
+        viewer.Open();
+        EXPECT_EQ(NextClassId(viewer.Catalogue), expected);
+        ImportClass(viewer.Catalogue, ListOf({"TLate"}), 0, ListOf({"Caption"}), ListOf({}));
+        viewer.NameTable.Last();  // a lookup would scan every record before it
+        EXPECT_EQ(viewer.NameTable.FieldByName(kClassNameField)->AsString(), "TLate");
+        EXPECT_EQ(viewer.NameTable.FieldByName(kClassIdField)->AsString(), expected);
+        EXPECT_THAT(PropsRecords(), ElementsAre(TRecord{expected, "Caption"}));
+    }
 }

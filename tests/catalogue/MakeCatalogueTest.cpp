@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue/CatalogueTables.h"
+#include "platform/db/CreateTable.h"
 #include "scanner/ClassScanner.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/catalogue/ChildProcess.h"
@@ -142,6 +144,25 @@ TEST(MakeCatalogue, KeepsTablesThatExist)
     }
     EXPECT_EQ(RunMakeCatalogue({"."}), 0);
     EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TKept", "1"}));
+}
+
+// As tables copied from a case-blind file system are named.
+TEST(MakeCatalogue, UsesTablesInAnotherLetterCaseAndMakesNoSecondSet)
+{
+    TInTempDir inDir;
+    CreateDBaseTable("NAMES.DBF", {{"CLASSNAME", kTextWidth}, {"CLASSID", kClassIdWidth}});
+    CreateDBaseTable("props.dbf", {{"CLASSID", kClassIdWidth}, {"PROPERTYNA", kTextWidth}});
+    const std::string header = inDir.Dir.Write("Gauges.h", kHeader);
+    TStringList properties, methods;
+    ReadClassMembers(header.c_str(), "TGauge", properties, methods);
+
+    ASSERT_EQ(RunMakeCatalogue({".", "Gauges.h"}), 0);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(inDir.Dir.Root()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Gauges.h", "Methods.dbf", "NAMES.DBF", "props.dbf"}));
+    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
+    EXPECT_EQ(PropsRecords(), UnderNumberOne(properties));
 }
 
 TEST(MakeCatalogue, TwoRunsAtOnceBothSucceed)

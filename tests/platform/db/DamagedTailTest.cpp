@@ -7,16 +7,13 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
-#include <functional>
 
 #include "DbfBuilder.h"
 #include "IndependentReader.h"
 #include "platform/db/Table.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -54,37 +51,6 @@ void ExpectCountedRecordsOnly(const std::string& path, const TForeignTable& layo
     EXPECT_EQ(std::filesystem::file_size(path), layout.HeaderLength() + records * layout.RecordLength() + 1);
     EXPECT_EQ(ReadFileBytes(path).back(), '\x1A');
     EXPECT_EQ(DbfreadRecordCount(path), static_cast<int>(records));
-}
-
-// Runs body in a child process and gives its exit code and what it reported.
-std::pair<int, std::string> InChild(const std::function<std::string()>& body) {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {-1, "no pipe"};
-    pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        int code = 0;
-        std::string report;
-        try {
-            report = body();
-        } catch (const std::exception& failure) {
-            report = failure.what();
-            code = 1;
-        }
-        if (write(channel[1], report.data(), report.size()) != static_cast<ssize_t>(report.size()))
-            code = 1;
-        _exit(code);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, report};
 }
 
 // The message of the post that fails; empty when it went through.
@@ -132,7 +98,7 @@ TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark) {
     TempDir dir;
     const TForeignTable two = Letters({"A", "B"});
     const std::string path = dir.Write("Names.dbf", two.Bytes());
-    auto [code, failure] = InChild([&] {
+    auto [code, failure] = RunInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit must fail, not end the process
         const rlimit halfARecord{static_cast<rlim_t>(std::filesystem::file_size(path) + two.RecordLength() / 2),
                                  RLIM_INFINITY};
@@ -162,7 +128,7 @@ TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords) {
     constexpr int kWide = 250;
     constexpr int kAtMost = 1000;  // far more than the disk holds
     TempDir dir;
-    auto [code, report] = InChild([&] {
+    auto [code, report] = RunInChild([&] {
         if (!MountSmallDisk(dir.Root()))
             _exit(kChildCannotPrepare);
         const std::string path = dir.Path("Wide.dbf");

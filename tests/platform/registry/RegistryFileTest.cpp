@@ -2,11 +2,11 @@
 // that a write does not touch survives byte for byte; a file that cannot be
 // parsed is refused and left alone; a file that cannot be written is reported.
 #include "tests/platform/registry/RegistryFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include "platform/text/FileName.h"
 #include "tests/support/Utf8.h"
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,26 +147,9 @@ TEST_F(platform_registry_File, AReplacementThatCannotBeWrittenIsReportedAndTheFi
     EXPECT_EQ(FileText(), kForeignFile);
 }
 
-// What became of a write made by an ordinary user, in a child process: the
-// superuser, whom permissions do not bind, hands the test's folder to an
-// unprivileged user and becomes that user first.
+// What became of a write made by an ordinary user, in a child process that
+// drops the superuser's privileges first.
 enum class WriteOutcome { Refused, Written, OtherError, CannotRead, CannotDropPrivileges };
-
-constexpr uid_t kUnprivilegedUser = 65534;  // "nobody"
-constexpr gid_t kUnprivilegedGroup = 65534;
-
-bool BecomeUnprivilegedOwnerOf(const std::filesystem::path& tree)
-{
-    if (::geteuid() != 0)
-        return true;
-    if (::chown(tree.c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
-        return false;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(tree))
-        if (::lchown(entry.path().c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
-            return false;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedGroup) == 0 && ::setuid(kUnprivilegedUser) == 0 &&
-           ::geteuid() == kUnprivilegedUser;
-}
 
 WriteOutcome WriteAsOrdinaryUser(const std::filesystem::path& tree)
 {
