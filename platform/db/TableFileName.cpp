@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/DbErrors.h"
+#include "platform/text/FileName.h"
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -18,19 +19,32 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
+namespace {
+
+// The system's name of a directory entry; empty for one Windows-1251 cannot hold.
+std::string EntryName(const std::filesystem::directory_entry& entry) {
+    try {
+        return FromFileSystemName(entry.path().filename().string());
+    } catch (const Exception&) {
+        return "";
+    }
+}
+
+}  // namespace
+
 std::string ExistingTableFile(const std::string& path) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0)
+    if (::lstat(ToFileSystemName(path).c_str(), &status) == 0)
         return path;
     const std::filesystem::path given(path);
     const std::string name = given.filename().string();
-    const std::filesystem::path directory = given.has_parent_path() ? given.parent_path() : ".";
+    const std::string directory = given.has_parent_path() ? given.parent_path().string() : ".";
     std::vector<std::string> matches;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(ToFileSystemName(directory), error), end; !error && entry != end;
          entry.increment(error))
-        if (SameNameIgnoringCase(entry->path().filename().string(), name))
-            matches.push_back(entry->path().filename().string());
+        if (std::string entryName = EntryName(*entry); SameNameIgnoringCase(entryName, name))
+            matches.push_back(entryName);
     if (matches.empty())
         return path;
     std::sort(matches.begin(), matches.end());
