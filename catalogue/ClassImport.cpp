@@ -28,8 +28,6 @@ auto RefusedWhenFailing(TStep step)
 {
     try {
         return step();
-    } catch (const EClassRefused&) {
-        throw;
     } catch (const Exception& failure) {
         throw EClassRefused(failure.Message());
     }

@@ -102,7 +102,7 @@ void TDbfFile::ReadExactly(char* out, std::size_t size, std::uint64_t offset, co
         throw EDatabaseError("Table " + path_ + " ends before " + what);
 }
 
-// After a short write the rest is tried once more, so that the error says why
+// After a short write the rest is written again, so that the error says why
 // the disk took no more (a full disk, a size limit).
 void TDbfFile::WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what) {
     std::size_t done = 0;
