@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "IndependentReader.h"
 #include "platform/db/Table.h"
 #include "tests/support/TempDir.h"
 
@@ -174,6 +175,8 @@ TEST(DbSharing, AnAppenderKilledMidwayLeavesEveryEarlierRecordWhole) {
     auto after = ScanWhole(table);
     ASSERT_EQ(after.size(), stamps.size() + 1);
     EXPECT_EQ(after.back(), std::make_pair(1, 0));
+    // Whatever the killed appender left past the count went with the next append.
+    EXPECT_EQ(DbfreadRecordCount(path), static_cast<int>(after.size()));
 }
 
 TEST(DbSharing, ALockKeptByAnotherProgramEndsInAnErrorNotAHang) {
