@@ -1,11 +1,13 @@
 // libFuzzer entry for the header scanner: any bytes as a header file, listed and
-// then searched for the members of each class found (or of the empty name), and
-// as a text walked token by token. Sanitizers catch what goes wrong.
+// then searched for the members of each class found (or of the empty name), read
+// in one pass for every class at once, which must give the same, and as a text
+// walked token by token. Sanitizers catch what goes wrong.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/text/Strings.h"
 #include "scanner/ClassScanner.h"
@@ -50,6 +52,17 @@ void WalkTokens(const uint8_t* data, size_t size)
     }
 }
 
+bool SameItems(const TStrings& left, const TStrings& right)
+{
+    if (left.Count() != right.Count())
+        return false;
+    for (int i = 0; i < left.Count(); ++i) {
+        if (left.Strings(i) != right.Strings(i))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -59,12 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TStringList classes;
     ListHeaderClasses(HeaderPath().c_str(), classes);
+    const std::vector<THeaderClass> atOnce = ReadHeaderClasses(HeaderPath().c_str());
+    if (static_cast<int>(atOnce.size()) != classes.Count())
+        std::abort();
     const int searched = classes.Count() < kMostClassesSearched ? classes.Count() : kMostClassesSearched;
     for (int i = 0; i <= searched; ++i) {
         const std::string className = i < searched ? classes.Strings(i) : std::string();
         TStringList properties;
         TStringList methods;
         ReadClassMembers(HeaderPath().c_str(), className.c_str(), properties, methods);
+        if (i < searched && (atOnce[i].Name != className || !SameItems(atOnce[i].Properties, properties) ||
+                             !SameItems(atOnce[i].Methods, methods)))
+            std::abort();
     }
     return 0;
 }

@@ -98,14 +98,20 @@ TEST(StatementReader, HandsOnTheStatementsOfEachHeaderInBothModes)
     }
 }
 
-// What ReadStatement hands on when the file's bytes come a few at a time, as
-// they do at the ends of the text reader's buffer.
-Texts ScanInPieces(const std::string& header, StatementMode mode, std::size_t pieceSize)
+std::string TextModeBytes(const std::string& path)
 {
-    TextModeReader file(header);
+    TextModeReader file(path);
     std::string bytes;
     for (int c = file.Get(); c != TextModeReader::kEndOfFile; c = file.Get())
         bytes += static_cast<char>(c);
+    return bytes;
+}
+
+// What ReadStatement hands on when the file's bytes come a few at a time, as
+// they do at the ends of the text reader's buffer.
+Texts ScanInPieces(const std::string& path, StatementMode mode, std::size_t pieceSize)
+{
+    const std::string bytes = TextModeBytes(path);
     StatementReader reader(mode);
     Texts statements;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -205,15 +211,6 @@ struct TRulesReader {
         return reading;
     }
 };
-
-std::string TextModeBytes(const std::string& path)
-{
-    TextModeReader file(path);
-    std::string bytes;
-    for (int c = file.Get(); c != TextModeReader::kEndOfFile; c = file.Get())
-        bytes += static_cast<char>(c);
-    return bytes;
-}
 
 const std::string kRulePieces[] = {
     "/", "*", "/*", "*/", "//", "\n", "\r\n", ":", "::", "public:", "private:", "protected:", "public :", "#", ";",
