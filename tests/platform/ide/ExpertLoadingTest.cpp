@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <QAction>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include "platform/ide/Ide.h"
@@ -170,6 +171,20 @@ TEST_F(ExpertLoading, AClickOnTheExpertsItemReachesItsHandler)
     EXPECT_EQ(library.Log().Clicks, 2);
     EXPECT_TRUE(library.Log().ClickHadSender);
     EXPECT_EQ(ide.Objects().Count(), 1u) << "the sender handed to the handler is freed after the click";
+}
+
+TEST_F(ExpertLoading, TheGalleryListsTheRunningExpertsAndWhyTheOthersAreNot)
+{
+    Register("False", TEST_FALSE_EXPERT);
+    Register("Recording", TEST_RECORDING_EXPERT);
+    Ide ide;
+    ide.Start();
+    ide.Window().findChild<QAction*>(QStringLiteral("ToolsGalleryItem"))->trigger();
+    auto* gallery = ide.Window().findChild<QMessageBox*>();
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_TRUE(gallery->isVisible());
+    EXPECT_EQ(gallery->text(), QStringLiteral("Expert \"False\": INITEXPERT0016 of \"%1\" gave false\nRecording: Recording (REC1)")
+                                   .arg(Text(TEST_FALSE_EXPERT)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // messages pane while the IDE goes on.
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,19 @@ TEST_F(ModuleOpening, ReportsANameThatCannotBeOpenedAndGoesOn)
     EXPECT_EQ(Editor().count(), 0);
     EXPECT_TRUE(window_.OpenModule("good.cpp"));
     EXPECT_EQ(Editor().count(), 1);
+}
+
+TEST_F(ModuleOpening, FileCloseModuleClosesTheCurrentTab)
+{
+    dir_.Write("a.cpp", "a");
+    dir_.Write("b.cpp", "b");
+    window_.OpenModule("a.cpp");
+    window_.OpenModule("b.cpp");
+    window_.findChild<QAction*>(QStringLiteral("FileCloseItem"))->trigger();
+    ASSERT_EQ(Editor().count(), 1);
+    EXPECT_EQ(Editor().tabText(0), QStringLiteral("a.cpp"));
+    EXPECT_TRUE(window_.OpenModule("b.cpp"));
+    EXPECT_EQ(Editor().count(), 2);
 }
 
 }  // namespace
