@@ -36,6 +36,7 @@ constexpr const char* kExpertsKey = "\\Software\\Borland\\C++Builder\\1.0\\Exper
 constexpr const char* kExpertName = "Brimvex";
 constexpr const char* kWizardCaption = "Brimvex++";
 constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr int kReportLineSize = 4096;  // longer than any line the ide reports
 
 std::string LoadedReport()
 {
@@ -63,7 +64,7 @@ double TimeStartUp(const std::filesystem::path& folder)
     std::FILE* reports = ::fdopen(pipeEnds[0], "r");
     std::string line;
     double seconds = -1;
-    for (char buffer[4096]; std::fgets(buffer, sizeof buffer, reports);) {
+    for (char buffer[kReportLineSize]; std::fgets(buffer, sizeof buffer, reports);) {
         line = buffer;
         if (line.starts_with("ide: ")) {
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
