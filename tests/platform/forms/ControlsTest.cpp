@@ -30,6 +30,20 @@
 #include "platform/text/Exception.h"
 #include "tests/support/LabelRoom.h"
 
+namespace {
+
+// A left click as the mouse gives it, at a point of the widget (an item view's viewport).
+void ClickAt(QWidget* widget, const QPoint& at)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+}  // namespace
+
 TEST(Form, GeometryIsTheOuterSizeAndTheClientAreaLiesBelowTheMenu)
 {
     TForm form(nullptr, "Form1");
@@ -168,14 +182,7 @@ TEST(ListBox, EveryMouseClickIsAPickAlsoOnTheSelectedItem)
     std::vector<int> picks;
     list->OnClick = [&](TObject*) { picks.push_back(list->ItemIndex()); };
     auto* widget = static_cast<QListWidget*>(list->Widget());
-    auto click = [&](int row) {
-        const QPointF at = widget->visualItemRect(widget->item(row)).center();
-        const QPointF global = widget->viewport()->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget->viewport(), &release);
-    };
+    auto click = [&](int row) { ClickAt(widget->viewport(), widget->visualItemRect(widget->item(row)).center()); };
 
     click(1);
     click(1);  // the selection stays as it was, and still the user picked
@@ -282,6 +289,14 @@ void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QStri
     QApplication::sendEvent(target, &release);
 }
 
+// The form shown and active, the control focused, so that typed keys reach it as they would.
+void GiveFocus(TForm& form, TControl* control)
+{
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    control->Widget()->setFocus();
+}
+
 void TypeText(const QString& text)
 {
     for (QChar character : text)
@@ -295,9 +310,7 @@ struct ArgumentGrid {
         Grid->SetBounds(8, 96, 393, 113);
         Grid->SetColCount(3);
         Grid->SetRowCount(5);
-        Form.Show();
-        QApplication::setActiveWindow(Form.Widget());
-        Grid->Widget()->setFocus();
+        GiveFocus(Form, Grid);
     }
 
     std::pair<int, int> Cursor() const { return {Grid->Col(), Grid->Row()}; }
@@ -343,12 +356,7 @@ TEST(StringGrid, ArrowKeysStopAtTheHeadersAndAClickOnAHeaderSelectsNothing)
     auto* table = static_cast<QTableWidget*>(grid.Grid->Widget());
     for (auto [row, col] : {std::pair{0, 2}, std::pair{3, 0}}) {
         const QPoint at = table->visualRect(table->model()->index(row, col)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(table->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(table->viewport(), &release);
+        ClickAt(table->viewport(), at);
         EXPECT_EQ(grid.Cursor(), std::make_pair(2, 1));
         EXPECT_TRUE(table->item(1, 2)->isSelected());
     }
@@ -379,20 +387,7 @@ struct ClassList {
         for (const char* name : {"TFirst", "TSecond", "TThird"})
             List->Items->Add(name);
         List->OnClick = [this](TObject*) { Picks.push_back(List->ItemIndex()); };
-        Form.Show();
-        QApplication::setActiveWindow(Form.Widget());
-        List->Widget()->setFocus();
-    }
-
-    void ClickAt(const QPoint& at)
-    {
-        QWidget* viewport = static_cast<QListWidget*>(List->Widget())->viewport();
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &release);
+        GiveFocus(Form, List);
     }
 
     TForm Form{nullptr, "Form1"};
@@ -422,7 +417,7 @@ TEST(ListBox, AClickBelowTheLastItemKeepsTheSelectionAndIsNoPick)
     list.List->SetItemIndex(1);
     auto* widget = static_cast<QListWidget*>(list.List->Widget());
     QRect last = widget->visualItemRect(widget->item(2));
-    list.ClickAt(QPoint(last.center().x(), last.bottom() + 20));
+    ClickAt(widget->viewport(), QPoint(last.center().x(), last.bottom() + 20));
     EXPECT_EQ(list.List->ItemIndex(), 1);
     EXPECT_TRUE(list.Picks.empty());
 }
@@ -452,9 +447,7 @@ TEST(ComboBox, AddingItemsLeavesTextAndItemIndexAndEnterOnAMatchingTextChangesNo
     ok->SetDefault(true);
     int okClicks = 0;
     ok->OnClick = [&](TObject*) { ++okClicks; };
-    form.Show();
-    QApplication::setActiveWindow(form.Widget());
-    combo->Widget()->setFocus();
+    GiveFocus(form, combo);
     TypeText(QStringLiteral("TEdit"));
     EXPECT_EQ(combo->Text(), "TEdit");
     EXPECT_EQ(combo->ItemIndex(), -1);  // typed, not picked
