@@ -44,8 +44,6 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
 {
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
-    // The platform completes nothing: Qt's inline completion would change the text unseen by OnChange.
-    combo_->setCompleter(nullptr);
     HoldCp1251Text(combo_->lineEdit());
     QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, [this] { Change(); });
     QObject::connect(combo_, &QComboBox::activated, [this] { Change(); });

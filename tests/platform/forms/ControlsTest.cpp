@@ -300,7 +300,7 @@ void GiveFocus(TForm& form, TControl* control)
 void TypeText(const QString& text)
 {
     for (QChar character : text)
-        Type(0, Qt::NoModifier, character);
+        Type(character.toUpper().unicode(), Qt::NoModifier, character);  // Qt's key codes are the upper-case letters
 }
 
 // The new-method dialog's argument grid: 3 columns, 5 rows, one fixed of each, focused in a shown window.
@@ -448,7 +448,9 @@ TEST(ComboBox, AddingItemsLeavesTextAndItemIndexAndEnterOnAMatchingTextChangesNo
     int okClicks = 0;
     ok->OnClick = [&](TObject*) { ++okClicks; };
     GiveFocus(form, combo);
-    TypeText(QStringLiteral("TEdit"));
+    TypeText(QStringLiteral("T"));
+    EXPECT_EQ(combo->Text(), "T");  // as typed, not completed to an item behind OnChange's back
+    TypeText(QStringLiteral("Edit"));
     EXPECT_EQ(combo->Text(), "TEdit");
     EXPECT_EQ(combo->ItemIndex(), -1);  // typed, not picked
     int typed = changes;
