@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbfFormat.h"
@@ -32,6 +33,14 @@ std::string SystemError() {
     return std::strerror(errno);
 }
 
+// A current directory that was removed has no absolute name; the name as given
+// then fails the open itself.
+std::string AbsoluteName(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(ToFileSystemName(path), error);
+    return error ? ToFileSystemName(path) : absolute.string();
+}
+
 int OpenShared(const std::string& path, bool& writable) {
     TOpenedFile file = OpenRegularFile(path, O_RDWR);
     writable = file.IsOpen();
@@ -46,7 +55,7 @@ int OpenShared(const std::string& path, bool& writable) {
 
 TDbfFile::TDbfFile(const std::string& path)
     : path_(path),
-      absolutePath_(std::filesystem::absolute(ToFileSystemName(path)).string()),
+      absolutePath_(AbsoluteName(path)),
       fd_(OpenShared(path_, writable_)) {
     // The size is taken after the header: an appender grows the file
     // before it counts the new record, never after.
