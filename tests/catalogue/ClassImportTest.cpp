@@ -23,7 +23,7 @@
 #include "platform/forms/ScriptedPresenter.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/platform/db/DbfBuilder.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ForkedChild.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -13,7 +13,7 @@
 #include "DbfBuilder.h"
 #include "IndependentReader.h"
 #include "platform/db/Table.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/TempDir.h"
 
 namespace {

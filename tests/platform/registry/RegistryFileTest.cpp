@@ -2,7 +2,7 @@
 // that a write does not touch survives byte for byte; a file that cannot be
 // parsed is refused and left alone; a file that cannot be written is reported.
 #include "tests/platform/registry/RegistryFixture.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ForkedChild.h"
 
 #include "platform/text/FileName.h"
 #include "tests/support/Utf8.h"

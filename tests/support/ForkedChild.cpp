@@ -1,6 +1,6 @@
 // Forked children that report through a pipe, and dropping the superuser's
 // privileges in one.
-#include "ChildProcess.h"
+#include "ForkedChild.h"
 
 #include <grp.h>
 #include <sys/wait.h>
