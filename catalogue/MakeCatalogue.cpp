@@ -81,7 +81,8 @@ std::vector<THeader> HeadersOf(int count, char** given)
 {
     std::vector<THeader> headers;
     for (int i = 0; i < count; ++i)
-        headers.push_back({FromFileSystemName(given[i]), FromFileSystemName(std::filesystem::absolute(given[i]).string())});
+        headers.push_back(
+            {FromFileSystemName(given[i]), FromFileSystemName(std::filesystem::absolute(given[i]).string())});
     return headers;
 }
 

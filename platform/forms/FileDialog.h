@@ -1,6 +1,7 @@
 // The system's file-open and file-save dialogs: no filter, no title of their
 // own, no default extension. Execute shows the dialog and, when the user
-// confirms, puts the chosen file's full path into FileName.
+// confirms, puts the chosen file's full path into FileName, a Windows-1251 text
+// like every other; a file whose name the code page cannot hold is refused there.
 #pragma once
 
 #include <string>
