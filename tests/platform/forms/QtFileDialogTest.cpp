@@ -27,9 +27,8 @@ namespace {
 
 constexpr int kPollMilliseconds = 10;
 
-// A step acts on a modal window and gives true once it is done with it, false
-// to be tried again (a file dialog still reading its folder).
-using TModalStep = std::function<bool(QWidget*)>;
+// A step acts on a modal window; it is taken again while that window stays up.
+using TModalStep = std::function<void(QWidget*)>;
 
 // Acts on each modal window as it comes up, in order. The presenter's dialogs
 // block in loops of their own, so the script looks for them from a timer. A
@@ -37,14 +36,20 @@ using TModalStep = std::function<bool(QWidget*)>;
 // loading, on a thread of its own, can undo a selection made before it ends.
 class TModalScript {
 public:
-    explicit TModalScript(std::deque<std::function<void(QWidget*)>> steps) : steps_(std::move(steps))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(kPollMilliseconds);
-    }
+    explicit TModalScript(std::deque<TModalStep> steps) : steps_(std::move(steps)) { PollLater(); }
     bool Done() const { return taken_ == steps_.size(); }
 
 private:
+    // The next look is set up before this one acts, so that a step that opens a
+    // modal loop of its own is still followed by the next look.
+    void PollLater()
+    {
+        QTimer::singleShot(kPollMilliseconds, &lifetime_, [this] {
+            PollLater();
+            Poll();
+        });
+    }
+
     void Poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -59,10 +64,10 @@ private:
         steps_[taken_ - 1](modal);
     }
 
-    std::deque<std::function<void(QWidget*)>> steps_;
+    std::deque<TModalStep> steps_;
     std::size_t taken_ = 0;  // steps begun; the last one is repeated while its window stays up
     QPointer<QWidget> handled_;
-    QTimer timer_;
+    QObject lifetime_;  // the pending look goes with it
 };
 
 QString Native(const std::filesystem::path& path)
@@ -72,27 +77,22 @@ QString Native(const std::filesystem::path& path)
 
 // Types the file's full name into the dialog's name box, as a user may, and
 // confirms once the dialog takes it as the one chosen (selectFile would not
-// change the box while it has the focus).
+// change the box while it has the focus); the folder it opened in is kept.
 TModalStep Choose(const std::filesystem::path& file, QString* shownFolder = nullptr)
 {
     return [file, shownFolder](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "a " << modal->metaObject()->className() << " instead of a file dialog";
-            return true;
-        }
-        if (shownFolder)
-            *shownFolder = dialog->directory().absolutePath();
-        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* nameBox = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!nameBox) {
-            ADD_FAILURE() << "the file dialog has no name box";
-            return true;
+            ADD_FAILURE() << "a " << modal->metaObject()->className() << " instead of a file dialog with a name box";
+            modal->close();
+            return;
         }
+        if (shownFolder && shownFolder->isEmpty())
+            *shownFolder = dialog->directory().absolutePath();
         nameBox->setText(Native(file));
-        if (dialog->selectedFiles() != QStringList{Native(file)})
-            return false;
-        static_cast<QDialog*>(dialog)->accept();  // its own accept, as the Open button calls it
-        return true;
+        if (dialog->selectedFiles() == QStringList{Native(file)})
+            static_cast<QDialog*>(dialog)->accept();  // its own accept, as the Open button calls it
     };
 }
 
@@ -121,8 +121,9 @@ TEST(QtFileDialogs, GiveBackWindows1251NamesAndRefuseWhatTheCodePageCannotHold)
                                  if (box) {
                                      refusal = box->text();
                                      box->accept();
+                                 } else {
+                                     modal->close();
                                  }
-                                 return true;
                              },
                              Choose(chosen)});
         std::optional<std::string> name = TQtPresenter().ChooseFile(kind, folderName + "/");
