@@ -79,10 +79,12 @@ void GetcUnlockedLoop(const std::string& path)
         std::printf("(empty file)\n");
 }
 
-// Runs universal-ctags as a child process; false when it is not there or fails.
+// Runs universal-ctags as a child process, its tags written beside the header
+// (it cannot truncate /dev/null); false when it is not there or fails.
 bool RunCtags(const std::string& path)
 {
-    const char* argv[] = {"ctags", "--language-force=C++", "--kinds-C++=c", "-f", "/dev/null", path.c_str(), nullptr};
+    const std::string tags = path + ".tags";
+    const char* argv[] = {"ctags", "--language-force=C++", "--kinds-C++=c", "-f", tags.c_str(), path.c_str(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "ctags", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
         return false;

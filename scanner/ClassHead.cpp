@@ -20,13 +20,6 @@ bool EndsWithSemicolon(const char* statement)
 
 }  // namespace
 
-bool MayOpenClass(const char* statement)
-{
-    while (IsSeparator(static_cast<unsigned char>(*statement)))
-        ++statement;
-    return *statement == kClassKeyword[0] || *statement == '"';
-}
-
 bool IsClassHeadStart(const std::string& firstToken, const char* statement)
 {
     return firstToken == kClassKeyword && !EndsWithSemicolon(statement);

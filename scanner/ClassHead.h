@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "scanner/Token.h"
+
 // True when statement is a class head ("class" first, not ending with ';'); the
 // class name is then in name. name is the caller's buffer, reused, and may hold
 // anything when the result is false.
@@ -18,7 +20,12 @@ void ReadClassName(const char* statement, std::size_t offset, std::string& name)
 
 // False when the first token cannot be "class": it begins, quoted or not, with
 // another character. Most statements are turned away so, before a token is copied.
-bool MayOpenClass(const char* statement);
+inline bool MayOpenClass(const char* statement)
+{
+    while (IsSeparator(static_cast<unsigned char>(*statement)))
+        ++statement;
+    return *statement == 'c' || *statement == '"';
+}
 
 // A statement whose first token is firstToken opens a class: "class", and its
 // last character is not ';' (that is a forward declaration).

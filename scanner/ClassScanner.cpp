@@ -21,7 +21,7 @@ public:
 
     void Take(const StatementReader& reader)
     {
-        if (reader.BraceCount() != 0 && ParseClassHead(reader.Text(), name_))
+        if (reader.BraceCount() != 0 && MayOpenClass(reader.Text()) && ParseClassHead(reader.Text(), name_))
             classes_.Add(name_);
     }
 

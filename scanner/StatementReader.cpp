@@ -110,6 +110,72 @@ bool PassComment(const unsigned char*& next, const unsigned char* end, int& prev
     return false;
 }
 
+// The statement's text while a scan runs, held in locals: the stores into the
+// text could alias the reader's members. Past the limit the length stays
+// there, and what is stored overwrites itself.
+struct TTextInHand {
+    char* text;
+    size_t length;
+    bool tooLong;
+
+    void Grow(size_t count)
+    {
+        length += count;
+        if (length > kStatementLimit) {
+            tooLong = true;
+            length = kStatementLimit;
+        }
+    }
+
+    void Store(unsigned char c)
+    {
+        text[length] = static_cast<char>(c);
+        Grow(1);
+    }
+};
+
+// Passes over the white space before a statement; gives where it stops.
+const unsigned char* PassBlanks(const unsigned char* p, const unsigned char* end)
+{
+    for (unsigned blanks = kChunk; blanks == kChunk && static_cast<size_t>(end - p) >= kChunk; p += blanks) {
+        TChunk chunk;
+        std::memcpy(&chunk, p, kChunk);
+        blanks = FirstNonBlank(chunk);
+    }
+    while (p != end && IsWhiteSpace(*p))
+        ++p;
+    return p;
+}
+
+// Stores the bytes that need no test, copying whole chunks ahead into the room
+// the text keeps past the limit, and passes over line feeds; gives where it
+// stops, at a byte that needs a test or at end.
+const unsigned char* StoreUntested(const unsigned char* p, const unsigned char* end, TTextInHand& hand, bool member)
+{
+    while (static_cast<size_t>(end - p) >= kChunk) {
+        TChunk chunk;
+        std::memcpy(&chunk, p, kChunk);
+        std::memcpy(hand.text + hand.length, &chunk, kChunk);  // the length is at most the limit
+        const unsigned stored = FirstTested(chunk, member && hand.length < kLongestLabel);
+        p += stored;
+        hand.Grow(stored);
+        if (stored == kChunk)
+            continue;
+        // What the chunk stopped at may need nothing but to be stored, or passed over.
+        const unsigned char c = *p;
+        const bool plainColon = c == kColon && hand.length >= kLongestLabel;
+        const bool plainSlash = c == '/' && p + 1 != end && p[1] != '/' && p[1] != '*';
+        if (c != '\n' && !plainColon && !plainSlash)
+            return p;
+        ++p;
+        if (c != '\n')
+            hand.Grow(1);  // already copied with the chunk
+    }
+    for (; p != end && kStoredOnly[*p]; ++p)
+        hand.Store(*p);
+    return p;
+}
+
 bool IsRemovedLabel(std::string_view text)
 {
     for (std::string_view label : kRemovedLabels) {
@@ -120,11 +186,6 @@ bool IsRemovedLabel(std::string_view text)
 }
 
 }  // namespace
-
-bool IsHandedOn(StatementOutcome outcome)
-{
-    return outcome == StatementOutcome::Complete || outcome == StatementOutcome::Cut;
-}
 
 int SkipBlockComment(TextModeReader& file)
 {
@@ -145,6 +206,22 @@ StatementReader::StatementReader(StatementMode mode)
     text_[0] = '\0';
 }
 
+inline void StatementReader::Begin()
+{
+    length_ = 0;
+    previous_ = 0;
+    phase_ = Phase::Statement;
+    tooLong_ = false;
+    ended_ = false;
+}
+
+inline void StatementReader::End(StatementOutcome outcome)
+{
+    text_[length_] = '\0';
+    outcome_ = outcome;
+    ended_ = true;
+}
+
 StatementOutcome StatementReader::ReadStatement(TextModeReader& file)
 {
     for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty(); bytes = file.Peek()) {
@@ -161,26 +238,33 @@ bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end)
 {
     if (ended_)
         Begin();
-    while (next != end && !ended_) {
+    const unsigned char* p = next;
+    while (p != end && !ended_) {
         switch (phase_) {
         case Phase::Statement:
         case Phase::AfterComment:
-            ScanStatement(next, end);
+            p = ScanStatement(p, end);
             break;
         case Phase::Comment:
-            if (PassComment(next, end, commentPrevious_))
+            if (PassComment(p, end, commentPrevious_))
                 phase_ = Phase::AfterComment;
             break;
         case Phase::DroppedLine:
-            next = Find(next, end, '\n');
-            if (next != end) {
-                ++next;
-                End(StatementOutcome::Dropped);
-            }
+            p = PassDroppedLine(p, end);
             break;
         }
     }
+    next = p;
     return ended_;
+}
+
+const unsigned char* StatementReader::PassDroppedLine(const unsigned char* p, const unsigned char* end)
+{
+    p = Find(p, end, '\n');
+    if (p == end)
+        return end;
+    End(StatementOutcome::Dropped);
+    return p + 1;
 }
 
 StatementOutcome StatementReader::EndOfFile()
@@ -194,84 +278,24 @@ StatementOutcome StatementReader::EndOfFile()
     return outcome_;
 }
 
-void StatementReader::Begin()
+// Gives where it stopped: at the statement's end, or where the bytes ran out
+// inside it, a comment or a dropped line. Runs of bytes that need no test but
+// the limit's are taken at once: blanks before the statement (only the last is
+// remembered) and bytes that only get stored.
+const unsigned char* StatementReader::ScanStatement(const unsigned char* p, const unsigned char* end)
 {
-    length_ = 0;
-    previous_ = 0;
-    phase_ = Phase::Statement;
-    tooLong_ = false;
-    ended_ = false;
-}
-
-void StatementReader::End(StatementOutcome outcome)
-{
-    text_[length_] = '\0';
-    outcome_ = outcome;
-    ended_ = true;
-}
-
-// Leaves at the statement's end or where the phase changes. Runs of bytes that
-// need no test but the limit's are taken at once: blanks before the statement
-// (only the last is remembered) and bytes that only get stored, copied a whole
-// chunk at a time into the room the buffer keeps past the limit. The state is
-// held in locals meanwhile: the stores into the text could alias the members.
-void StatementReader::ScanStatement(const unsigned char*& next, const unsigned char* end)
-{
-    const unsigned char* p = next;
-    char* const text = text_.get();
-    size_t length = length_;
+    TTextInHand hand{text_.get(), length_, tooLong_};
     int previous = previous_;
-    bool tooLong = tooLong_;
     bool ended = false;
     bool untested = phase_ == Phase::AfterComment;  // the byte after "*/" only gets stored
     const bool member = mode_ == StatementMode::Member;
-    // Past the limit the length stays there, and what is copied overwrites itself.
-    const auto grow = [&](size_t count) {
-        length += count;
-        if (length > kStatementLimit) {
-            tooLong = true;
-            length = kStatementLimit;
-        }
-    };
 
     phase_ = Phase::Statement;
     while (p != end) {
         const unsigned char* const run = p;
         // After a '/' the next byte is always tested: it may open a comment or end the line.
-        if (untested || previous == '/') {
-        } else if (length == 0) {
-            for (unsigned blanks = kChunk; blanks == kChunk && static_cast<size_t>(end - p) >= kChunk; p += blanks) {
-                TChunk chunk;
-                std::memcpy(&chunk, p, kChunk);
-                blanks = FirstNonBlank(chunk);
-            }
-            while (p != end && IsWhiteSpace(*p))
-                ++p;
-        } else {
-            while (static_cast<size_t>(end - p) >= kChunk) {
-                TChunk chunk;
-                std::memcpy(&chunk, p, kChunk);
-                std::memcpy(text + length, &chunk, kChunk);  // length is at most the limit
-                const unsigned stored = FirstTested(chunk, member && length < kLongestLabel);
-                p += stored;
-                grow(stored);
-                if (stored == kChunk)
-                    continue;
-                // What the chunk stopped at may need nothing but to be stored, or passed over.
-                const unsigned char c = *p;
-                const bool plainColon = c == kColon && length >= kLongestLabel;
-                const bool plainSlash = c == '/' && p + 1 != end && p[1] != '/' && p[1] != '*';
-                if (c != '\n' && !plainColon && !plainSlash)
-                    break;
-                ++p;
-                if (c != '\n')
-                    grow(1);  // already copied with the chunk
-            }
-            for (; p != end && kStoredOnly[*p]; ++p) {
-                text[length] = static_cast<char>(*p);
-                grow(1);
-            }
-        }
+        if (!untested && previous != '/')
+            p = hand.length == 0 ? PassBlanks(p, end) : StoreUntested(p, end, hand, member);
         if (p != run) {
             previous = p[-1];
             if (p == end)
@@ -285,23 +309,27 @@ void StatementReader::ScanStatement(const unsigned char*& next, const unsigned c
         } else {
             if (!member && (c == '{' || c == '}'))
                 ++braceCount_;
-            if ((c == '#' && length == 0) || (c == '/' && previous == '/')) {
+            if ((c == '#' && hand.length == 0) || (c == '/' && previous == '/')) {
                 phase_ = Phase::DroppedLine;
+                p = PassDroppedLine(p, end);
                 break;
             }
             if (c == '*' && previous == '/') {
-                if (!tooLong)
-                    --length;  // the '/' of "/*": a comment leaves no trace
+                if (!hand.tooLong)
+                    --hand.length;  // the '/' of "/*": a comment leaves no trace
                 commentPrevious_ = 0;
                 phase_ = Phase::Comment;
-                break;
+                if (!PassComment(p, end, commentPrevious_))
+                    break;
+                phase_ = Phase::Statement;
+                untested = true;
+                continue;
             }
         }
-        if (c != '\n' && (length != 0 || !IsWhiteSpace(c))) {
-            text[length] = static_cast<char>(c);
-            grow(1);
-            if (c == kColon && member && IsRemovedLabel({text, length}))
-                length = 0;
+        if (c != '\n' && (hand.length != 0 || !IsWhiteSpace(c))) {
+            hand.Store(c);
+            if (c == kColon && member && IsRemovedLabel({hand.text, hand.length}))
+                hand.length = 0;
         }
         previous = c;
         if (IsStatementEnd(c)) {
@@ -309,10 +337,12 @@ void StatementReader::ScanStatement(const unsigned char*& next, const unsigned c
             break;
         }
     }
-    next = p;
-    length_ = length;
+    if (untested)
+        phase_ = Phase::AfterComment;  // the bytes ran out right after a comment
+    length_ = hand.length;
+    tooLong_ = hand.tooLong;
     previous_ = previous;
-    tooLong_ = tooLong;
     if (ended)
-        End(tooLong ? StatementOutcome::TooLong : StatementOutcome::Complete);
+        End(hand.tooLong ? StatementOutcome::TooLong : StatementOutcome::Complete);
+    return p;
 }

@@ -27,7 +27,10 @@ enum class StatementOutcome {
 };
 
 // Complete and cut statements go to the consumer; the others are passed over.
-bool IsHandedOn(StatementOutcome outcome);
+constexpr bool IsHandedOn(StatementOutcome outcome)
+{
+    return outcome == StatementOutcome::Complete || outcome == StatementOutcome::Cut;
+}
 
 constexpr bool IsStatementEnd(int c)
 {
@@ -70,11 +73,12 @@ private:
 
     void Begin();
     void End(StatementOutcome outcome);
-    void ScanStatement(const unsigned char*& next, const unsigned char* end);
+    const unsigned char* ScanStatement(const unsigned char* p, const unsigned char* end);
+    const unsigned char* PassDroppedLine(const unsigned char* p, const unsigned char* end);
 
     const StatementMode mode_;
     Phase phase_ = Phase::Statement;
-    std::unique_ptr<char[]> text_;  // kStatementLimit and room for one chunk more: see AppendStoredOnly
+    std::unique_ptr<char[]> text_;  // kStatementLimit bytes, a terminator, and room for a chunk copied ahead
     std::size_t length_ = 0;
     int previous_ = 0;  // the character handled last in this statement, for "//" and "/*"
     int commentPrevious_ = 0;  // the byte before the next one in a comment, for "*/"
