@@ -196,12 +196,6 @@ std::string Utf8ToCp1251(std::string_view utf8)
     return out;
 }
 
-bool HoldsInCp1251(std::string_view utf8)
-{
-    std::string out;
-    return EncodeUntilUnheld(utf8, 0, out) == utf8.size();
-}
-
 std::string Utf8ToCp1251Approximately(std::string_view utf8)
 {
     std::string out;

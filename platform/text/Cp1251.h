@@ -19,6 +19,5 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 // An Exception naming the first character that Windows-1251 cannot hold, or
 // the first byte that is not UTF-8.
 std::string Utf8ToCp1251(std::string_view utf8);
-bool HoldsInCp1251(std::string_view utf8);
 // For messages only: a '?' for each character that Windows-1251 cannot hold.
 std::string Utf8ToCp1251Approximately(std::string_view utf8);
