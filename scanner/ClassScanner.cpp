@@ -7,6 +7,8 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text/TextFile.h"
 #include "scanner/ClassHead.h"
@@ -70,17 +72,30 @@ public:
         }
     }
 
-    THeaderClass ClassNamed(const std::string& name) const
+    // Each listed name with its members, in the order given. A name listed
+    // more than once gets a copy each time but the last, which takes them.
+    std::vector<THeaderClass> ClassesNamed(const TStrings& names)
     {
-        const auto found = members_.find(name);
-        return found == members_.end() ? THeaderClass{name, {}, {}} : THeaderClass{name, found->second.Properties,
-                                                                                   found->second.Methods};
+        for (int i = 0; i < names.Count(); ++i)
+            ++members_[names.Strings(i)].Listed;
+        std::vector<THeaderClass> classes;
+        classes.reserve(names.Count());
+        for (int i = 0; i < names.Count(); ++i) {
+            const std::string name = names.Strings(i);
+            TMembers& members = members_[name];
+            if (--members.Listed == 0)
+                classes.push_back({name, std::move(members.Properties), std::move(members.Methods)});
+            else
+                classes.push_back({name, members.Properties, members.Methods});
+        }
+        return classes;
     }
 
 private:
     struct TMembers {
         TStringList Properties;
         TStringList Methods;
+        int Listed = 0;  // how often ListHeaderClasses gives the name
     };
     std::map<std::string, TMembers> members_;
     TMembers* current_ = nullptr;  // the class of the last head; none before the first
@@ -150,8 +165,5 @@ std::vector<THeaderClass> ReadHeaderClasses(const char* fileName)
     FeedEndOfFile(listing, lister);
     FeedEndOfFile(member, sorter);
 
-    std::vector<THeaderClass> classes;
-    for (int i = 0; i < names.Count(); ++i)
-        classes.push_back(sorter.ClassNamed(names.Strings(i)));
-    return classes;
+    return sorter.ClassesNamed(names);
 }

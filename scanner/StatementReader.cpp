@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -43,6 +44,7 @@ constexpr size_t kChunk = 16;  // one vector register on every target that has o
 using TChunk = unsigned char __attribute__((vector_size(kChunk)));
 using THalf = std::uint64_t;
 constexpr unsigned kBitsPerByte = 8;
+static_assert(std::endian::native == std::endian::little, "FirstSet counts the lanes from the low end of each half");
 
 // A lane of all ones where the chunk holds a tested byte; unrolled into one
 // comparison with a constant per tested byte.
