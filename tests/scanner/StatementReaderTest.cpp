@@ -77,6 +77,9 @@ const StatementCase kStatementCases[] = {
      {"void __fastcall A(void);", "}", ";", ""}, Texts{"public:    void __fastcall A(void);", "}", ";", ""}, 1},
     {"a;\nb;\x1a" "c;{", {"a;", "b;", ""}, {}, 0},
     {"a\rb;\r// c\rint d;\r", {"ab;"}, {}, 0},  // a carriage return alone ends no line
+    {"/* a\r*/b;", {"b;", ""}, {}, 0},
+    {"a;/* \x1a */b;", {"a;", ""}, {}, 0},  // a Ctrl-Z ends the file inside a comment
+    {"#x \x1a\nint a;", {}, {}, 0},          // ... and inside a dropped line
     {"int a; /* open", {"int a;", ""}, {}, 0},
     {"b/* x */", {"b"}, {}, 0},  // closed by the file's last characters: cut
     {"\xff \xff;\xff\n", {"\xff \xff;", "\xff"}, {}, 0},
