@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/forms/QtStart.h"
 #include "platform/ide/IdeServices.h"
 #include "platform/ide/IdeWindow.h"
 #include "platform/ide/TerminationSignals.h"
@@ -31,9 +32,9 @@ void Ide::Start()
     experts_.LoadRegistered(services_);
 }
 
-int RunIde(int argc, char** argv)
+int RunIde()
 {
-    QApplication application(argc, argv);
+    StartQt();
     Ide ide;
     if (!CloseOnTerminationSignals(&ide.Window()))
         ide.Window().ReportMessage(QStringLiteral("Termination signals will end the IDE without finishing its experts: ") +

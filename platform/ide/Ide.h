@@ -33,5 +33,7 @@ private:
     IdeServices* services_;
 };
 
-// The program: a QApplication, the IDE, its loop. Gives the loop's exit code.
-int RunIde(int argc, char** argv);
+// The program: Qt started as for our other programs (one line and a failing
+// exit code without a display, Qt's own texts in the user's language, also in
+// the experts' dialogs), the IDE, its loop. Gives the loop's exit code.
+int RunIde();

@@ -2,7 +2,7 @@
 // that loads the experts which the registry names.
 #include "platform/ide/Ide.h"
 
-int main(int argc, char** argv)
+int main()
 {
-    return RunIde(argc, argv);
+    return RunIde();
 }
