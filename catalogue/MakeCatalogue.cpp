@@ -2,11 +2,14 @@
 //   MakeCatalogue [DIR [HEADER...]]
 // creates DIR (else the current directory) as mkdir -p would, each of the three empty tables
 // that is missing, then imports every class each header declares, as the viewer's import does.
+// An argument that begins with a dash is never taken for a directory or a header:
+// -h and --help print the usage, any other is refused with it.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -25,7 +28,9 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kDialogCancelled = 2;
+constexpr int kUsageError = 2;
 constexpr const char* kHere = ".";
+constexpr const char* kUsage = "usage: MakeCatalogue [DIR [HEADER...]]";
 
 // A tool has no window: the import's message box is kept for the tool's own report.
 class TConsolePresenter : public TPresenter {
@@ -145,10 +150,30 @@ bool ImportHeaders(const std::vector<THeader>& headers)
     return allImported;
 }
 
+bool IsOption(const char* argument)
+{
+    return argument[0] == '-';
+}
+
+// The tool's one option is asking for its usage.
+int AnswerOption(std::string_view option)
+{
+    if (option == "-h" || option == "--help") {
+        WriteToTerminal(stdout, kUsage);
+        return 0;
+    }
+    WriteToTerminal(stderr, "MakeCatalogue: unknown option " + FromFileSystemName(option));
+    WriteToTerminal(stderr, kUsage);
+    return kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (IsOption(argv[i]))
+            return AnswerOption(argv[i]);
     try {
         const std::string directory = argc > 1 ? FromFileSystemName(argv[1]) : kHere;
         const std::vector<THeader> headers = HeadersOf(argc > 2 ? argc - 2 : 0, argv + 2);

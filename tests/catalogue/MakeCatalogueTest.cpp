@@ -256,6 +256,32 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadOrADirectoryThatIsAFileFails)
     EXPECT_NE(RunMakeCatalogue({"Gauges.h"}), 0);
 }
 
+TEST(MakeCatalogue, TakesNoOptionForADirectoryOrAHeader)
+{
+    struct TCase {
+        std::vector<std::string> Arguments;
+        bool Succeeds;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {{"--help"}, true, "usage: MakeCatalogue [DIR [HEADER...]]"},
+        {{"-h"}, true, "usage: MakeCatalogue [DIR [HEADER...]]"},
+        {{"-x", "Gauges.h"}, false, "MakeCatalogue: unknown option -x\nusage: MakeCatalogue [DIR [HEADER...]]"},
+        {{".", "--quiet"}, false, "MakeCatalogue: unknown option --quiet\n"},
+    };
+    for (const TCase& c : cases) {
+        TInTempDir inDir;
+        inDir.Dir.Write("Gauges.h", kHeader);
+        const TToolRun run = RunWithOutput(c.Arguments);
+        EXPECT_EQ(run.ExitCode == 0, c.Succeeds) << c.Arguments[0] << ": " << run.ExitCode;
+        EXPECT_THAT(run.Output, HasSubstr(c.Says)) << c.Arguments[0];
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(inDir.Dir.Root()))
+            left.insert(entry.path().filename().string());
+        EXPECT_EQ(left, (std::set<std::string>{"Gauges.h", kOutputFile})) << c.Arguments[0];
+    }
+}
+
 namespace {
 
 // While it lives, the programs it starts run in the locale given.
