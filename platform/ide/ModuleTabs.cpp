@@ -42,11 +42,13 @@ ModuleTabs::ModuleTabs(QWidget* parent) : QTabWidget(parent)
 void ModuleTabs::OpenModule(const std::string& fileName)
 {
     const QString key = ModuleKey(fileName);
+    const QString text = ReadModuleText(fileName);
     if (const int open = FindModule(key); open >= 0) {
+        Module(open)->setPlainText(text);  // the wizard may have written the file anew
         setCurrentIndex(open);
         return;
     }
-    auto* editor = new QPlainTextEdit(ReadModuleText(fileName));
+    auto* editor = new QPlainTextEdit(text);
     editor->setReadOnly(true);
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setProperty(kModuleKey, key);

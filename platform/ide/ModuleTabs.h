@@ -1,5 +1,6 @@
 // The editor area of the IDE stand-in: one read-only tab per open module. A
-// module already open is brought forward instead of being opened twice.
+// module already open is brought forward, showing what its file holds now,
+// instead of being opened twice.
 #pragma once
 
 #include <QTabWidget>
@@ -12,7 +13,8 @@ public:
     explicit ModuleTabs(QWidget* parent);
 
     // Opens the file (a Windows-1251 name) as a module and makes its tab the
-    // current one. Throws Exception naming the file when it cannot be read.
+    // current one. Throws Exception naming the file when it cannot be read,
+    // leaving the tabs as they were.
     void OpenModule(const std::string& fileName);
     void CloseCurrentModule();
     QPlainTextEdit* Module(int index) const;

@@ -1,7 +1,7 @@
 // Modules in the editor: the text decoded from Windows-1251 with CR LF shown as
 // line ends, read-only; a Windows-1251 file name found on disk; a module that is
-// open already brought forward; a name that cannot be opened reported in the
-// messages pane while the IDE goes on.
+// open already brought forward with its file read anew; a name that cannot be
+// opened reported in the messages pane while the IDE goes on.
 #include <sys/stat.h>
 
 #include <QAction>
@@ -58,6 +58,21 @@ TEST_F(ModuleOpening, BringsAnOpenModuleForwardUnderAnyOfItsNames)
         EXPECT_EQ(Editor().count(), 2) << name;
         EXPECT_EQ(Editor().currentIndex(), 0) << name;
     }
+}
+
+TEST_F(ModuleOpening, AModuleOpenedAgainShowsWhatItsFileHoldsNow)
+{
+    dir_.Write("Unit1.cpp", "// first run\r\n");
+    window_.OpenModule("Unit1.cpp");
+    dir_.Write("Unit1.cpp", "// second run\r\n");  // as the wizard writes its source anew
+    EXPECT_TRUE(window_.OpenModule("Unit1.cpp"));
+    ASSERT_EQ(Editor().count(), 1);
+    EXPECT_EQ(CurrentText(), QStringLiteral("// second run\n"));
+
+    std::filesystem::remove(dir_.Path("Unit1.cpp"));
+    EXPECT_FALSE(window_.OpenModule("Unit1.cpp"));
+    ASSERT_EQ(Editor().count(), 1);
+    EXPECT_EQ(CurrentText(), QStringLiteral("// second run\n"));
 }
 
 TEST_F(ModuleOpening, ReportsANameThatCannotBeOpenedAndGoesOn)
