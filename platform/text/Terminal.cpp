@@ -82,4 +82,5 @@ void WriteToTerminal(std::FILE* stream, std::string_view line)
     std::string shown = ToTerminalEncoding(line);
     shown += '\n';
     std::fwrite(shown.data(), 1, shown.size(), stream);
+    std::fflush(stream);  // a log that takes both streams keeps the lines in the order they were written
 }

@@ -8,5 +8,6 @@
 #include <string_view>
 
 std::string ToTerminalEncoding(std::string_view text);
-// One line of a tool's output: the text so converted, then a line end.
+// One line of a tool's output: the text so converted, then a line end; written
+// out at once.
 void WriteToTerminal(std::FILE* stream, std::string_view line);

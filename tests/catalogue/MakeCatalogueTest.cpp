@@ -256,6 +256,14 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadOrADirectoryThatIsAFileFails)
     EXPECT_NE(RunMakeCatalogue({"Gauges.h"}), 0);
 }
 
+TEST(MakeCatalogue, ItsReportAndItsErrorsKeepTheirOrderInOneLog)
+{
+    TInTempDir inDir;
+    const TToolRun run = RunWithOutput({".", "Missing.h"});
+    EXPECT_EQ(run.Output, "Names.dbf created\nMethods.dbf created\nProps.dbf created\n"
+                          "MakeCatalogue: Cannot read header Missing.h: No such file or directory\n");
+}
+
 TEST(MakeCatalogue, TakesNoOptionForADirectoryOrAHeader)
 {
     struct TCase {
