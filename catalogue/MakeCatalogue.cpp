@@ -82,12 +82,20 @@ struct THeader {
     std::string Path;
 };
 
+// A name that has no absolute form, the empty one, stays as given and fails
+// alone when its header is read.
+std::string AbsolutePath(const char* given)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(given, error);
+    return error ? given : path.string();
+}
+
 std::vector<THeader> HeadersOf(int count, char** given)
 {
     std::vector<THeader> headers;
     for (int i = 0; i < count; ++i)
-        headers.push_back(
-            {FromFileSystemName(given[i]), FromFileSystemName(std::filesystem::absolute(given[i]).string())});
+        headers.push_back({FromFileSystemName(given[i]), FromFileSystemName(AbsolutePath(given[i]))});
     return headers;
 }
 

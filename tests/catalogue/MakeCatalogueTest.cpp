@@ -256,6 +256,16 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadOrADirectoryThatIsAFileFails)
     EXPECT_NE(RunMakeCatalogue({"Gauges.h"}), 0);
 }
 
+TEST(MakeCatalogue, AnEmptyHeaderNameFailsAloneAndTheOtherHeadersAreImported)
+{
+    TInTempDir inDir;
+    inDir.Dir.Write("Gauges.h", kHeader);
+    const TToolRun run = RunWithOutput({".", "", "Gauges.h"});
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_THAT(run.Output, HasSubstr("MakeCatalogue: Cannot read header : No such file or directory\n"));
+    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
+}
+
 TEST(MakeCatalogue, ItsReportAndItsErrorsKeepTheirOrderInOneLog)
 {
     TInTempDir inDir;
