@@ -229,13 +229,30 @@ void TForm::PressKey(bool enter)
         button->Click();
 }
 
+// A window not yet shown has no frame: it will get one like its owner's, as the
+// window manager frames both.
+QSize TForm::FrameSize() const
+{
+    QSize frame = window_->frameGeometry().size();
+    const QWidget* owner = window_->parentWidget();
+    if (frame == window_->size() && owner)
+        frame += owner->frameGeometry().size() - owner->size();
+    return frame;
+}
+
 void TForm::PlaceOnScreen()
 {
-    QWidget* owner = window_->parentWidget();
-    QScreen* screen = owner ? owner->screen() : window_->screen();
-    if (position_ != poScreenCenter || !screen)
+    if (position_ != poScreenCenter)
         return;
-    QRect frame = window_->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    QWidget* owner = window_->parentWidget();
+    auto* host = static_cast<QWidget*>(Application->Handle());
+    QScreen* screen = owner ? owner->screen() : window_->screen();
+    QRect frame(window_->pos(), FrameSize());
+    if (host && host->isVisible())
+        frame.moveCenter(host->frameGeometry().center());
+    else if (screen)
+        frame.moveCenter(screen->availableGeometry().center());
+    else
+        return;
     window_->move(frame.topLeft());
 }

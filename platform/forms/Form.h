@@ -9,6 +9,7 @@
 #include "platform/forms/Control.h"
 
 class QEventLoop;
+class QSize;
 class QWidget;
 class TButton;
 class TMainMenu;
@@ -70,7 +71,10 @@ private:
 
     static void AssignRole(TButton*& role, TButton* button, bool takes);
     void PressKey(bool enter);
-    void PlaceOnScreen();  // poScreenCenter: the centre of the screen of the window shown from
+    // poScreenCenter: over Application->Handle's window when it is shown, else the
+    // centre of the screen of the window shown from.
+    void PlaceOnScreen();
+    QSize FrameSize() const;
     QWidget* ShownFrom() const;
     void SetOwnerWindow(QWidget* owner);
     void CloseRequested();

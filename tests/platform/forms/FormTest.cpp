@@ -480,6 +480,29 @@ TEST(Form, ANestedModalFormIsTransientForTheModalFormItWasShownFrom)
     EXPECT_EQ(newMethod.Widget()->parentWidget(), &host);  // only while it is shown from there
 }
 
+TEST(Form, AScreenCentredFormOfAPluginIsCentredOverTheHostsWindow)
+{
+    QWidget host;
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    host.setGeometry(screen.left() + 10, screen.top() + 20, screen.width() / 2, screen.height() / 2);
+    host.show();
+    Application->SetHandle(&host);
+    TDialog wizard(nullptr);
+    Application->SetHandle(nullptr);
+    wizard.SetBounds(0, 0, 200, 100);
+    wizard.SetPosition(poScreenCenter);
+    QPoint centre;
+    WhenLoopRuns([&] {
+        centre = wizard.Widget()->frameGeometry().center();
+        wizard.CancelBtn->Click();
+    });
+
+    Application->SetHandle(&host);
+    EXPECT_EQ(wizard.ShowModal(), mrCancel);
+    Application->SetHandle(nullptr);
+    EXPECT_EQ(centre, host.frameGeometry().center());
+}
+
 TEST(Form, AScreenCentredFormIsCentredWhenShown)
 {
     TDialog dialog(nullptr);
