@@ -62,8 +62,7 @@ TForm::TForm(TComponent* owner, const std::string& name)
 {
     client_->setObjectName(QStringLiteral("client"));
     window_->setFont(FormFont());
-    if (auto* host = static_cast<QWidget*>(Application->Handle()))
-        window_->setParent(host, Qt::Window);
+    SetOwnerWindow(static_cast<QWidget*>(Application->Handle()));
     LayOut();
 }
 
@@ -95,12 +94,10 @@ void TForm::SetBounds(int left, int top, int width, int height)
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle)
 {
     borderStyle_ = borderStyle;
+    window_->setWindowFlags(WindowFlags(window_->parentWidget()));
     if (borderStyle_ == bsDialog) {
-        window_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         window_->setFixedSize(window_->size());
     } else {
-        window_->setWindowFlags(Qt::Window);
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -178,14 +175,23 @@ QWidget* TForm::ShownFrom() const
     return window_->parentWidget();  // the window it was made for, if any
 }
 
-// A window with a parent window is transient for it: the window manager keeps it
-// above that one and centres it there.
+// A window with an owner window is a dialog window, which X11 makes transient for
+// the owner (never a plain window): the window manager keeps it above that one.
+Qt::WindowFlags TForm::WindowFlags(const QWidget* owner) const
+{
+    if (borderStyle_ == bsDialog)
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+               Qt::MSWindowsFixedSizeDialogHint;
+    return owner ? Qt::Dialog : Qt::Window;
+}
+
 void TForm::SetOwnerWindow(QWidget* owner)
 {
-    if (window_->parentWidget() == owner)
+    Qt::WindowFlags flags = WindowFlags(owner);
+    if (window_->parentWidget() == owner && window_->windowFlags() == flags)
         return;
     QPoint place = window_->pos();
-    window_->setParent(owner, window_->windowFlags());
+    window_->setParent(owner, flags);
     window_->move(place);
 }
 

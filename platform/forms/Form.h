@@ -4,6 +4,7 @@
 // button, else the default one, Esc the cancel one; the close box gives Cancel.
 #pragma once
 
+#include <Qt>
 #include <string>
 
 #include "platform/forms/Control.h"
@@ -76,6 +77,7 @@ private:
     void PlaceOnScreen();
     QSize FrameSize() const;
     QWidget* ShownFrom() const;
+    Qt::WindowFlags WindowFlags(const QWidget* owner) const;
     void SetOwnerWindow(QWidget* owner);
     void CloseRequested();
     int MenuHeight() const;

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -468,6 +469,10 @@ TEST(Form, ANestedModalFormIsTransientForTheModalFormItWasShownFrom)
         WhenLoopRuns([&] {
             newMethodOwner = newMethod.Widget()->parentWidget();
             EXPECT_TRUE(newMethod.Widget()->isWindow());
+            // X11 makes only a dialog window transient for its owner, a sizeable one too.
+            EXPECT_EQ(newMethod.BorderStyle(), bsSizeable);
+            EXPECT_EQ(newMethod.Widget()->windowType(), Qt::Dialog);
+            EXPECT_EQ(newMethod.Widget()->windowHandle()->transientParent(), wizard.Widget()->windowHandle());
             newMethod.OKBtn->Click();
         });
         EXPECT_EQ(newMethod.ShowModal(), mrOk);
