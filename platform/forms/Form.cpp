@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/forms/Application.h"
@@ -193,6 +194,10 @@ void TForm::SetOwnerWindow(QWidget* owner)
     QPoint place = window_->pos();
     window_->setParent(owner, flags);
     window_->move(place);
+    // A window made anew knows no frame yet: without this its inside, not its
+    // frame, would stand where the frame stood, a title bar higher at each showing.
+    if (QWindow* handle = window_->windowHandle())
+        handle->setFramePosition(place);
 }
 
 void TForm::Show()
