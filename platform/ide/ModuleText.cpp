@@ -3,7 +3,6 @@
 #include "platform/ide/ModuleText.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +12,6 @@
 #include "platform/text/OpenFile.h"
 
 namespace {
-
-constexpr std::size_t kReadChunk = 64 * 1024;
 
 [[noreturn]] void Fail(const std::string& fileName, const std::string& reason)
 {
@@ -27,17 +24,9 @@ std::string ReadBytes(const std::string& fileName)
     if (!file.IsOpen())
         Fail(fileName, file.Failure());
     std::string bytes;
-    std::string chunk(kReadChunk, '\0');
-    for (;;) {
-        const ssize_t got = ::read(file.Descriptor(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            Fail(fileName, std::strerror(errno));
-        if (got == 0)
-            return bytes;
-        bytes.append(chunk, 0, std::size_t(got));
-    }
+    if (!ReadToEnd(file.Descriptor(), bytes))
+        Fail(fileName, std::strerror(errno));
+    return bytes;
 }
 
 }  // namespace

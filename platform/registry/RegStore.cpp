@@ -5,6 +5,7 @@
 
 #include "platform/registry/ERegistryException.h"
 #include "platform/text/FileName.h"
+#include "platform/text/OpenFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -24,9 +25,7 @@ constexpr const char* kFolderName = "component-suite";
 constexpr const char* kFileSuffix = ".reg";
 constexpr const char* kLockSuffix = ".reg.lock";
 constexpr const char* kReplacementSuffix = ".reg.new";
-constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 constexpr mode_t kPermissionBits = 07777;
-constexpr std::size_t kReadChunk = 65536;
 
 // The registry's own file is named by the environment, in the file system's
 // encoding; a message is a Windows-1251 text.
@@ -86,17 +85,9 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
         FailOn(path, "cannot be read", errno);
     }
     std::string text;
-    char buffer[kReadChunk];
-    for (;;) {
-        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-        if (got == 0)
-            return text;
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            FailOn(path, "cannot be read", errno);
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    if (!ReadToEnd(fd.Get(), text))
+        FailOn(path, "cannot be read", errno);
+    return text;
 }
 
 void WriteAll(int fd, const std::string& text, const std::filesystem::path& path)

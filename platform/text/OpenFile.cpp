@@ -13,6 +13,12 @@
 
 #include "platform/text/FileName.h"
 
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+}  // namespace
+
 TOpenedFile::TOpenedFile(TOpenedFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)), error_(other.error_)
 {
@@ -62,4 +68,17 @@ TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode)
     if (openFlags < 0 || ::fcntl(file.Descriptor(), F_SETFL, openFlags & ~O_NONBLOCK) != 0)
         return TOpenedFile::Failed(errno);
     return file;
+}
+
+bool ReadToEnd(int descriptor, std::string& bytes)
+{
+    char chunk[kReadChunk];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
 }

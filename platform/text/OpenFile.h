@@ -36,3 +36,7 @@ private:
 
 // flags as open(2) takes them; close-on-exec is always added.
 TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode = kNewFileMode);
+
+// Appends what is left to read of the descriptor to bytes; false, with errno
+// set, on a read error.
+bool ReadToEnd(int descriptor, std::string& bytes);
