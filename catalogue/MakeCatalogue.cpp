@@ -20,6 +20,7 @@
 #include "platform/forms/Presenter.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FileName.h"
+#include "platform/text/SystemError.h"
 #include "platform/text/Terminal.h"
 #include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
@@ -60,12 +61,12 @@ void EnterDirectory(const std::string& directory)
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error)
-        throw Exception("Cannot create directory " + directory + ": " + error.message());
+        throw Exception("Cannot create directory " + directory + ": " + SystemErrorText(error.value()));
     if (!std::filesystem::is_directory(path))
         throw Exception("Not a directory: " + directory);
     std::filesystem::current_path(path, error);
     if (error)
-        throw Exception("Cannot enter directory " + directory + ": " + error.message());
+        throw Exception("Cannot enter directory " + directory + ": " + SystemErrorText(error.value()));
 }
 
 void NameTable(TTable& table, const char* fileName)

@@ -14,10 +14,11 @@
 
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbfFormat.h"
-#include "platform/db/FileDescriptor.h"
 #include "platform/db/TableFileName.h"
+#include "platform/text/FileDescriptor.h"
 #include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
+#include "platform/text/SystemError.h"
 
 namespace {
 
@@ -86,15 +87,8 @@ std::string EmptyTable(const std::string& path, const std::vector<TFieldDef>& fi
 }
 
 void WriteWhole(int fd, const std::string& bytes, const std::string& path) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            CannotCreate(path, std::strerror(errno));
-        done += static_cast<std::size_t>(put);
-    }
+    if (int error = WriteAll(fd, bytes); error != 0)
+        CannotCreate(path, SystemErrorText(error));
 }
 
 // mkstemp makes the file private; the table gets what any new file would.
@@ -115,7 +109,7 @@ bool PlaceByLink(const std::string& path, const std::string& bytes) {
     std::string temporary = target + kTemporarySuffix;
     TFileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.Get() < 0)
-        CannotCreate(path, std::strerror(errno));
+        CannotCreate(path, SystemErrorText(errno));
     try {
         WriteWhole(fd.Get(), bytes, path);
     } catch (...) {
@@ -130,7 +124,7 @@ bool PlaceByLink(const std::string& path, const std::string& bytes) {
         return true;
     if (NoUnixFiles(error))
         return false;
-    CannotCreate(path, error == EEXIST ? std::string("the file exists") : std::strerror(error));
+    CannotCreate(path, error == EEXIST ? std::string("the file exists") : SystemErrorText(error));
 }
 
 // Still one creator of two wins; a reader may meet the file for the moment
@@ -143,7 +137,7 @@ void CreateExclusively(const std::string& path, const std::string& bytes) {
     try {
         WriteWhole(fd.Get(), bytes, path);
         if (fd.Close() != 0)
-            CannotCreate(path, std::strerror(errno));
+            CannotCreate(path, SystemErrorText(errno));
     } catch (...) {
         ::unlink(ToFileSystemName(path).c_str());
         throw;

@@ -21,16 +21,17 @@
 #include "platform/db/DbfFormat.h"
 #include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
+#include "platform/text/SystemError.h"
 
 namespace {
 
 constexpr std::size_t kReadBlockBytes = 64 * 1024;
 constexpr std::size_t kCountFieldSize = 4;
 
-std::string SystemError() {
-    if (errno == ENOSPC)
+std::string SystemError(int error) {
+    if (error == ENOSPC)
         return "no space left on the device";
-    return std::strerror(errno);
+    return SystemErrorText(error);
 }
 
 // A current directory that was removed has no absolute name; the name as given
@@ -70,7 +71,7 @@ TDbfFile::TDbfFile(const std::string& path)
 std::uint64_t TDbfFile::FileSize() const {
     struct stat status {};
     if (::fstat(fd_.Get(), &status) != 0)
-        throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError());
+        throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError(errno));
     return static_cast<std::uint64_t>(status.st_size);
 }
 
@@ -84,7 +85,7 @@ void TDbfFile::CheckStillTheTable() const {
     struct stat opened {};
     struct stat named {};
     if (::fstat(fd_.Get(), &opened) != 0)
-        throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError());
+        throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError(errno));
     if (::stat(absolutePath_.c_str(), &named) != 0 || opened.st_nlink == 0 || named.st_dev != opened.st_dev ||
         named.st_ino != opened.st_ino)
         throw EDatabaseError("Table " + path_ +
@@ -98,7 +99,7 @@ std::size_t TDbfFile::ReadUpTo(char* out, std::size_t size, std::uint64_t offset
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw EDatabaseError("Cannot read " + what + " of table " + path_ + ": " + SystemError());
+            throw EDatabaseError("Cannot read " + what + " of table " + path_ + ": " + SystemError(errno));
         if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
@@ -114,17 +115,8 @@ void TDbfFile::ReadExactly(char* out, std::size_t size, std::uint64_t offset, co
 // After a short write the rest is written again, so that the error says why
 // the disk took no more (a full disk, a size limit).
 void TDbfFile::WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t put = ::pwrite(fd_.Get(), bytes + done, size - done, static_cast<off_t>(offset + done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": " + SystemError());
-        if (put == 0)
-            throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": the disk took only part of it");
-        done += static_cast<std::size_t>(put);
-    }
+    if (int error = WriteAll(fd_.Get(), std::string_view(bytes, size), offset); error != 0)
+        throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": " + SystemError(error));
 }
 
 std::uint32_t TDbfFile::StoredCount() const {
@@ -246,7 +238,7 @@ void TDbfFile::CutBackTo(std::uint32_t count) {
     std::uint64_t end = RecordsEnd(count);
     if (::ftruncate(fd_.Get(), static_cast<off_t>(end)) != 0)
         throw EDatabaseError("Cannot cut table " + path_ + " back to its " + std::to_string(count) +
-                             " records: " + SystemError());
+                             " records: " + SystemError(errno));
     const char mark = static_cast<char>(dbf::kEndOfFile);
     WriteExactly(&mark, sizeof mark, end, "the end mark");
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/db/DbfHeader.h"
-#include "platform/db/FileDescriptor.h"
+#include "platform/text/FileDescriptor.h"
 #include "platform/db/FileLock.h"
 
 class TDbfFile {

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <thread>
 
 #include "platform/db/DbErrors.h"
+#include "platform/text/SystemError.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TFileLock::TFileLock(int fd, const std::string& fileName) : fd_(fd) {
     auto pause = kFirstPause;
     while (Request(fd, F_WRLCK) != 0) {
         if (errno != EAGAIN && errno != EACCES && errno != EINTR)
-            throw EDatabaseError("Cannot lock table " + fileName + " for appending: " + std::strerror(errno));
+            throw EDatabaseError("Cannot lock table " + fileName + " for appending: " + SystemErrorText(errno));
         if (std::chrono::steady_clock::now() >= deadline)
             throw EDatabaseError("Table " + fileName + " is locked by another program (waited " +
                                  std::to_string(kWaitLimit.count()) + " seconds)");

@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/forms/QtStart.h"
 #include "platform/ide/IdeServices.h"
 #include "platform/ide/IdeWindow.h"
 #include "platform/ide/TerminationSignals.h"
+#include "platform/text/SystemError.h"
 
 Ide::Ide()
     : experts_([this](const QString& message) { window_->ReportMessage(message); }),
@@ -38,7 +38,7 @@ int RunIde()
     Ide ide;
     if (!CloseOnTerminationSignals(&ide.Window()))
         ide.Window().ReportMessage(QStringLiteral("Termination signals will end the IDE without finishing its experts: ") +
-                                   QString::fromLocal8Bit(std::strerror(errno)));
+                                   QString::fromLatin1(SystemErrorText(errno)));
     ide.Start();
     return QApplication::exec();
 }

@@ -5,11 +5,11 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/text/Exception.h"
 #include "platform/text/OpenFile.h"
+#include "platform/text/SystemError.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string ReadBytes(const std::string& fileName)
         Fail(fileName, file.Failure());
     std::string bytes;
     if (!ReadToEnd(file.Descriptor(), bytes))
-        Fail(fileName, std::strerror(errno));
+        Fail(fileName, SystemErrorText(errno));
     return bytes;
 }
 

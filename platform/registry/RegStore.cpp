@@ -4,14 +4,14 @@
 #include "platform/registry/RegStore.h"
 
 #include "platform/registry/ERegistryException.h"
+#include "platform/text/FileDescriptor.h"
 #include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
+#include "platform/text/SystemError.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -36,27 +36,8 @@ std::string Quoted(const std::filesystem::path& path)
 
 [[noreturn]] void FailOn(const std::filesystem::path& path, const std::string& what, int error)
 {
-    throw ERegistryException("Registry file " + Quoted(path) + " " + what + ": " + std::strerror(error));
+    throw ERegistryException("Registry file " + Quoted(path) + " " + what + ": " + SystemErrorText(error));
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    int Release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 // Held for the whole of one read-change-write, so that no writer's change is lost.
 class WriterLock {
@@ -73,12 +54,12 @@ public:
     }
 
 private:
-    FileDescriptor fd_;  // closing it releases the lock
+    TFileDescriptor fd_;  // closing it releases the lock
 };
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.IsOpen()) {
         if (errno == ENOENT)
             return std::nullopt;
@@ -88,19 +69,6 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
     if (!ReadToEnd(fd.Get(), text))
         FailOn(path, "cannot be read", errno);
     return text;
-}
-
-void WriteAll(int fd, const std::string& text, const std::filesystem::path& path)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            FailOn(path, "cannot be written", errno);
-        done += static_cast<std::size_t>(put);
-    }
 }
 
 std::filesystem::path HomeFolder()
@@ -143,7 +111,7 @@ void TRegStore::Update(const std::function<void(TRegFile&)>& change) const
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error)
-        throw ERegistryException("Registry folder " + Quoted(folder_) + " cannot be created: " + error.message());
+        throw ERegistryException("Registry folder " + Quoted(folder_) + " cannot be created: " + SystemErrorText(error.value()));
     WriterLock lock(folder_ / (rootName_ + kLockSuffix));
     TRegFile file = Load();
     const std::string before = file.Text();
@@ -159,14 +127,15 @@ void TRegStore::Replace(const std::string& text) const
     if (::access(file_.c_str(), F_OK) == 0 && ::access(file_.c_str(), W_OK) != 0)
         FailOn(file_, "is write-protected", errno);
     const std::filesystem::path replacement = folder_ / (rootName_ + kReplacementSuffix);
-    FileDescriptor fd(::open(replacement.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
+    TFileDescriptor fd(::open(replacement.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
     if (!fd.IsOpen())
         FailOn(replacement, "cannot be created", errno);
     try {
         struct stat old {};
         if (::stat(file_.c_str(), &old) == 0 && ::fchmod(fd.Get(), old.st_mode & kPermissionBits) != 0)
             FailOn(replacement, "cannot take the permissions of the old file", errno);
-        WriteAll(fd.Get(), text, replacement);
+        if (int error = WriteAll(fd.Get(), text); error != 0)
+            FailOn(replacement, "cannot be written", error);
         if (::fsync(fd.Get()) != 0)
             FailOn(replacement, "cannot be flushed", errno);
         if (::close(fd.Release()) != 0)
@@ -178,7 +147,7 @@ void TRegStore::Replace(const std::string& text) const
         throw;
     }
     // The new file is in place; a failed flush of the folder leaves nothing to report.
-    FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TFileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen())
         ::fsync(folder.Get());
 }

@@ -8,10 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <utility>
 
 #include "platform/text/FileName.h"
+#include "platform/text/SystemError.h"
 
 namespace {
 
@@ -19,36 +18,9 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 }  // namespace
 
-TOpenedFile::TOpenedFile(TOpenedFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), error_(other.error_)
-{
-}
-
-TOpenedFile& TOpenedFile::operator=(TOpenedFile&& other) noexcept
-{
-    if (this != &other) {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-        descriptor_ = std::exchange(other.descriptor_, -1);
-        error_ = other.error_;
-    }
-    return *this;
-}
-
-TOpenedFile::~TOpenedFile()
-{
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-}
-
-int TOpenedFile::Release()
-{
-    return std::exchange(descriptor_, -1);
-}
-
 std::string TOpenedFile::Failure() const
 {
-    return error_ == 0 ? std::string("not a regular file") : std::string(std::strerror(error_));
+    return error_ == 0 ? std::string("not a regular file") : SystemErrorText(error_);
 }
 
 TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode)

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/text/FileDescriptor.h"
+
 inline constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 
 // The descriptor of a regular file, or why there is none. Closes what it holds.
@@ -17,20 +19,16 @@ public:
     static TOpenedFile Failed(int error) { return TOpenedFile(-1, error); }
     static TOpenedFile NotRegular() { return TOpenedFile(-1, 0); }
 
-    TOpenedFile(TOpenedFile&& other) noexcept;
-    TOpenedFile& operator=(TOpenedFile&& other) noexcept;
-    ~TOpenedFile();
-
-    bool IsOpen() const { return descriptor_ >= 0; }
-    int Descriptor() const { return descriptor_; }
-    int Release();  // the caller closes it from now on
+    bool IsOpen() const { return descriptor_.IsOpen(); }
+    int Descriptor() const { return descriptor_.Get(); }
+    int Release() { return descriptor_.Release(); }  // the caller closes it from now on
     int Error() const { return error_; }  // errno of a failed open; 0 for a file refused for its kind
     std::string Failure() const;          // "not a regular file", or the system's text
 
 private:
     TOpenedFile(int descriptor, int error) : descriptor_(descriptor), error_(error) {}
 
-    int descriptor_;
+    TFileDescriptor descriptor_;
     int error_;
 };
 

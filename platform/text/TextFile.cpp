@@ -9,6 +9,7 @@
 
 #include "Exception.h"
 #include "OpenFile.h"
+#include "SystemError.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::FILE* OpenStream(const std::string& fileName, int flags, const char* mode, 
     }
     std::FILE* file = ::fdopen(opened.Descriptor(), mode);
     if (!file) {
-        failure = std::strerror(errno);
+        failure = SystemErrorText(errno);
         return nullptr;
     }
     opened.Release();
@@ -141,5 +142,5 @@ void TextModeWriter::Close()
         error = errno;
     }
     if (failed)
-        throw Exception(FileError("Cannot write file", fileName_, std::strerror(error ? error : EIO)));
+        throw Exception(FileError("Cannot write file", fileName_, SystemErrorText(error ? error : EIO)));
 }

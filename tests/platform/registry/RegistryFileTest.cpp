@@ -3,6 +3,7 @@
 // parsed is refused and left alone; a file that cannot be written is reported.
 #include "tests/platform/registry/RegistryFixture.h"
 #include "tests/support/ForkedChild.h"
+#include "tests/support/RussianLocale.h"
 
 #include "platform/text/FileName.h"
 #include "tests/support/Utf8.h"
@@ -126,16 +127,20 @@ TEST_F(platform_registry_File, AConfigurationFolderWithACyrillicNameHoldsTheFile
     }
 }
 
-TEST_F(platform_registry_File, AFolderInTheWayIsReported)
+// Also on a Russian desktop, where the C library's own reason would be Russian
+// UTF-8 inside a Windows-1251 message: the reason is the C locale's.
+TEST_F(platform_registry_File, AFolderInTheWayIsReportedInOneEncoding)
 {
     dir_.Write("component-suite", "a file where the folder should be");
-    TRegistry registry;
-    try {
+    RussianLocaleFolder();  // compiled here, so that the child leaves nothing behind
+    auto [code, message] = RunInChild([] {
+        SpeakRussian();
+        TRegistry registry;
         registry.OpenKey("Software", true);
-        FAIL() << "the key was reported as created";
-    } catch (const ERegistryException& error) {
-        EXPECT_NE(error.Message().find(Folder().string()), std::string::npos) << error.Message();
-    }
+        return std::string("the key was reported as created");
+    });
+    EXPECT_EQ(code, 1) << message;
+    EXPECT_NE(message.find(Folder().string() + "\" cannot be created: Not a directory"), std::string::npos) << message;
     EXPECT_EQ(dir_.Read("component-suite"), "a file where the folder should be");
 }
 
