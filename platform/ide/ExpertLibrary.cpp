@@ -13,6 +13,7 @@
 #include "platform/forms/Cp1251.h"
 #include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
+#include "platform/text/SystemError.h"
 
 ExpertLibrary* ExpertLibrary::initialising_ = nullptr;
 
@@ -91,7 +92,8 @@ bool ExpertLibrary::Load()
         return ReportError(QStringLiteral("cannot load %1: %2").arg(LibraryText(), problem));
     handle_ = ::dlopen(ToFileSystemName(path).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_)
-        return ReportError(QStringLiteral("cannot load %1: %2").arg(LibraryText(), QString::fromLocal8Bit(::dlerror())));
+        return ReportError(
+            QStringLiteral("cannot load %1: %2").arg(LibraryText(), QString::fromLocal8Bit(InCLocale(::dlerror))));
     init_ = reinterpret_cast<InitExpertFunction>(::dlsym(handle_, kInitExpertName));
     if (!init_) {
         Close();  // none of its code has been asked for anything
