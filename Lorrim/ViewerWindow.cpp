@@ -4,6 +4,7 @@
 
 #include "catalogue/ClassImport.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
 #include "scanner/ClassScanner.h"
 
 #include <functional>
@@ -22,6 +23,7 @@ constexpr TPlace kButton1Place{496, 320, 97, 17};
 constexpr int kItemHeight = 13;
 
 constexpr const char* kCurrentDirectory = ".\\";
+constexpr const char* kImportErrorCaption = "Error";
 
 void SetUpTable(TTable& table, const char* name)
 {
@@ -152,7 +154,8 @@ void TForm1::Import1Click(TObject*)
 
 void TForm1::Button1Click(TObject*)
 {
-    ImportClass(Catalogue(), *ListBox1->Items, ListBox1->ItemIndex(), *ListBox3->Items, *ListBox2->Items);
+    ImportClass(Catalogue(), *ListBox1->Items, ListBox1->ItemIndex(), *ListBox3->Items, *ListBox2->Items,
+                [](const std::string& reason) { MessageBox(reason, kImportErrorCaption); });
 }
 
 void TForm1::Exit1Click(TObject*)

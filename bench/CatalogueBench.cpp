@@ -4,6 +4,7 @@
 // the floor for anything that reads them. Prints the times and the ratios.
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ namespace {
 
 constexpr int kImportedClasses = 1000;
 constexpr int kImportedMethodsPerClass = 50;
+
+void FailOnRefusal(const std::string& reason)
+{
+    throw std::runtime_error("a class was refused: " + reason);
+}
 
 TStringList MethodList(int count)
 {
@@ -87,7 +93,7 @@ void MeasureImport(const TempDir& work)
         TOpenedCatalogue viewer(folder, kViewerNaming);
         const double took = SecondsOf([&] {
             for (int i = 0; i < kImportedClasses; ++i)
-                ImportClass(viewer.Catalogue, classes, i, noProperties, methodsOfClass[i]);
+                ImportClass(viewer.Catalogue, classes, i, noProperties, methodsOfClass[i], FailOnRefusal);
         });
         Expect(viewer.Names.RecordCount() == kImportedClasses &&
                    viewer.Methods.RecordCount() == kImportedClasses * kImportedMethodsPerClass,

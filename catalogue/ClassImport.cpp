@@ -8,16 +8,12 @@
 
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
-#include "platform/forms/MessageBox.h"
 
 namespace {
 
-constexpr const char* kPostFailureCaption = "Error";
-
 // A reason the catalogue cannot take the class, found before anything is
-// stored or met in the post of the class record: shown to the user in the
-// "Error" box once the locks are let go, so that other programs can import
-// while the user reads it.
+// stored or met in the post of the class record: handed on once the locks are
+// let go, so that other programs can import while the user reads it.
 class EClassRefused : public Exception {
 public:
     using Exception::Exception;
@@ -118,7 +114,7 @@ void StoreClass(const TCatalogue& catalogue, const std::string& className, const
 }  // namespace
 
 void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selectedIndex, const TStrings& properties,
-                 const TStrings& methods)
+                 const TStrings& methods, const TClassRefused& refused)
 {
     if (selectedIndex < 0 || selectedIndex >= classes.Count())
         return;
@@ -129,6 +125,6 @@ void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selec
     try {
         StoreClass(catalogue, className, properties, methods);
     } catch (const EClassRefused& refusal) {
-        MessageBox(refusal.Message(), kPostFailureCaption);
+        refused(refusal.Message());
     }
 }

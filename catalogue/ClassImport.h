@@ -3,15 +3,22 @@
 // number. It is the catalogue's only writer, and safe beside other importers.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "catalogue/Catalogue.h"
 #include "platform/text/Strings.h"
+
+// Told why the catalogue refused a class, once the import has let the tables
+// go: the viewer shows the reason in its "Error" box, the set-up tool prints it.
+using TClassRefused = std::function<void(const std::string& reason)>;
 
 // Stores nothing when selectedIndex picks no entry of classes, and nothing when
 // a text does not fit its field (an Exception names the text and the field).
 // What keeps the catalogue from taking the class and its members (a table
 // locked by another program past the wait, one that cannot be written, a
 // member field that is not a text field) and a failed post of the class record
-// store nothing, are shown in a box captioned "Error", and end the import;
-// every other error reaches the caller.
+// store nothing, are handed to refused, and end the import; every other error
+// reaches the caller.
 void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selectedIndex, const TStrings& properties,
-                 const TStrings& methods);
+                 const TStrings& methods, const TClassRefused& refused);

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -17,7 +16,6 @@
 #include "catalogue/CatalogueTables.h"
 #include "catalogue/ClassImport.h"
 #include "platform/db/Table.h"
-#include "platform/forms/Presenter.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FileName.h"
 #include "platform/text/SystemError.h"
@@ -28,30 +26,9 @@
 namespace {
 
 constexpr int kFailure = 1;
-constexpr int kDialogCancelled = 2;
 constexpr int kUsageError = 2;
 constexpr const char* kHere = ".";
 constexpr const char* kUsage = "usage: MakeCatalogue [DIR [HEADER...]]";
-
-// A tool has no window: the import's message box is kept for the tool's own report.
-class TConsolePresenter : public TPresenter {
-public:
-    TConsolePresenter() : previous_(InstallPresenter(this)) {}
-    ~TConsolePresenter() override { InstallPresenter(previous_); }
-    TConsolePresenter(const TConsolePresenter&) = delete;
-    TConsolePresenter& operator=(const TConsolePresenter&) = delete;
-
-    // The text of the box shown since the last call, if any.
-    std::optional<std::string> TakeBox() { return std::exchange(box_, std::nullopt); }
-
-    void ShowBox(const std::string& text, const std::string&, TBoxIcon) override { box_ = text; }
-    std::optional<std::string> ChooseFile(TFileDialogKind, const std::string&) override { return std::nullopt; }
-    int ShowModal(TForm&) override { return kDialogCancelled; }
-
-private:
-    TPresenter* previous_;
-    std::optional<std::string> box_;
-};
 
 // The table engine reads every backslash of a DatabaseName as a DOS separator,
 // so a directory whose name holds one is entered and its tables opened from ".".
@@ -100,23 +77,24 @@ std::vector<THeader> HeadersOf(int count, char** given)
     return headers;
 }
 
-// Why the class was not stored, or nothing when it was: a failed post is shown
-// in a box, every other failure is thrown.
-std::optional<std::string> ImportFailure(const TCatalogue& catalogue, TConsolePresenter& presenter,
-                                         const TStrings& names, int index, const THeaderClass& read)
+// Why the class was not stored, or nothing when it was.
+std::optional<std::string> ImportFailure(const TCatalogue& catalogue, const TStrings& names, int index,
+                                         const THeaderClass& read)
 {
+    std::optional<std::string> refusal;
     try {
-        ImportClass(catalogue, names, index, read.Properties, read.Methods);
+        ImportClass(catalogue, names, index, read.Properties, read.Methods,
+                    [&](const std::string& reason) { refusal = reason; });
     } catch (const std::exception& failure) {
         return failure.what();
     }
-    return presenter.TakeBox();
+    return refusal;
 }
 
 // Imports the classes of one header in file order and stops at the first that
 // fails, saying which and why; what was stored before it stays. Gives false
 // when one failed. The header is read once for all its classes.
-bool ImportHeader(const TCatalogue& catalogue, TConsolePresenter& presenter, const THeader& header)
+bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
 {
     if (TextModeReader reader(header.Path); !reader.IsOpen())
         throw Exception("Cannot read header " + header.Given + ": " + reader.OpenFailure());
@@ -125,7 +103,7 @@ bool ImportHeader(const TCatalogue& catalogue, TConsolePresenter& presenter, con
     for (const THeaderClass& read : classes)
         names.Add(read.Name);
     for (int i = 0; i < names.Count(); ++i) {
-        if (const auto failure = ImportFailure(catalogue, presenter, names, i, classes[i])) {
+        if (const auto failure = ImportFailure(catalogue, names, i, classes[i])) {
             WriteToTerminal(stderr, "MakeCatalogue: " + header.Given + ": class " + names.Strings(i) +
                                         " not imported: " + *failure);
             WriteToTerminal(stdout, header.Given + ": " + std::to_string(i) + " of " +
@@ -146,11 +124,10 @@ bool ImportHeaders(const std::vector<THeader>& headers)
     NameTable(props, kPropsFile);
     OpenCatalogue({&names, &props, &methods});
     const TCatalogue catalogue{&names, &methods, &props};
-    TConsolePresenter presenter;
     bool allImported = true;
     for (const THeader& header : headers) {
         try {
-            allImported = ImportHeader(catalogue, presenter, header) && allImported;
+            allImported = ImportHeader(catalogue, header) && allImported;
         } catch (const std::exception& failure) {
             WriteToTerminal(stderr, std::string("MakeCatalogue: ") + failure.what());
             allImported = false;

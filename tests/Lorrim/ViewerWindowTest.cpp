@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "catalogue/CatalogueTables.h"
+#include "platform/db/Table.h"
 #include "platform/forms/Application.h"
 #include "platform/text/FileName.h"
 #include "tests/Lorrim/ViewerFixture.h"
@@ -241,6 +242,26 @@ TEST_F(ViewerWindow, ACatalogueErrorInTheImportIsReportedAndTheWindowGoesOn)
     PressImport();
     EXPECT_EQ(ReadRecords(kNamesFile, kNameFields), (std::vector<TTexts>{{"TBeta", "1"}}));
     EXPECT_EQ(script_.Boxes().size(), 1u);
+}
+
+// The one failure the import reports itself, in the viewer's own box.
+TEST_F(ViewerWindow, AClassTheCatalogueRefusesIsShownInTheErrorBoxAndNothingIsStored)
+{
+    OpenHeader(Fixture("TwoClasses.h"));
+    Pick(0);
+    TTable other;
+    other.TableName = kMethodsFile;
+    other.Open();
+    {
+        const TTable::TAppendLock kept = other.LockAppends();
+        PressImport();
+    }
+    ASSERT_EQ(script_.Boxes().size(), 1u);
+    const TShownBox& box = script_.Boxes()[0];
+    EXPECT_EQ(box.Caption, "Error");
+    EXPECT_EQ(box.Icon, TBoxIcon::None);
+    EXPECT_NE(box.Text.find("Methods.dbf is locked by another program"), std::string::npos) << box.Text;
+    EXPECT_TRUE(ReadRecords(kNamesFile, kNameFields).empty());
 }
 
 TEST_F(ViewerWindow, AHeaderThatCannotBeReadListsNothingAndShowsNothing)

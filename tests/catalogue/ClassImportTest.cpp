@@ -1,6 +1,7 @@
 // The class import over real tables: what one import stores and in which
 // order, what it refuses before storing anything, and the failed post of the
-// class record, brought about by a file-size limit as a full disk would.
+// class record, brought about by a file-size limit as a full disk would. The
+// refusals are handed to the caller, which the viewer answers with its box.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include "catalogue/ClassImport.h"
 #include "platform/db/CreateTable.h"
 #include "platform/db/Table.h"
-#include "platform/forms/ScriptedPresenter.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/platform/db/DbfBuilder.h"
 #include "tests/support/ForkedChild.h"
@@ -39,7 +39,7 @@ protected:
     void Import(const std::vector<std::string>& classes, int selectedIndex, const std::vector<std::string>& properties,
                 const std::vector<std::string>& methods)
     {
-        ImportClass(Catalogue, ListOf(classes), selectedIndex, ListOf(properties), ListOf(methods));
+        ImportClass(Catalogue, ListOf(classes), selectedIndex, ListOf(properties), ListOf(methods), Refused.Record());
     }
 
     void ExpectNothingStored()
@@ -49,7 +49,7 @@ protected:
         EXPECT_THAT(MethodsRecords(), IsEmpty());
     }
 
-    TScriptedPresenter Script;
+    TRefusals Refused;
 };
 
 }  // namespace
@@ -63,7 +63,7 @@ TEST_F(ClassImport, StoresTheSelectedClassAndItsMembersInListOrderUnderOneNumber
     EXPECT_THAT(PropsRecords(), ElementsAre(TRecord{"1", "Caption"}, TRecord{"1", "Align"}, TRecord{"1", "Color"}));
     EXPECT_THAT(MethodsRecords(), ElementsAre(TRecord{"1", "__fastcall TPanel(TComponent* AOwner);"},
                                               TRecord{"1", "void __fastcall Paint(void);"}));
-    EXPECT_THAT(Script.Boxes(), IsEmpty());
+    EXPECT_THAT(Refused.Reasons(), IsEmpty());
 }
 
 TEST_F(ClassImport, AClassWithoutMembersStoresOneRecord)
@@ -84,12 +84,12 @@ TEST_F(ClassImport, TheSameClassTwiceIsStoredTwiceUnderConsecutiveNumbers)
     EXPECT_EQ(FindClassId(Catalogue, "TTimer"), "2");
 }
 
-TEST_F(ClassImport, NoSelectionStoresNothingAndShowsNothing)
+TEST_F(ClassImport, NoSelectionStoresNothingAndRefusesNothing)
 {
     Import({"TPanel"}, kNoSelection, {"Caption"}, {"void __fastcall Paint(void);"});
     Import({}, 0, {"Caption"}, {"void __fastcall Paint(void);"});  // the class list was emptied
     ExpectNothingStored();
-    EXPECT_THAT(Script.Boxes(), IsEmpty());
+    EXPECT_THAT(Refused.Reasons(), IsEmpty());
 }
 
 TEST_F(ClassImport, ATextTooWideOrEmptyForItsFieldStoresNothingAndNamesTextAndField)
@@ -139,11 +139,12 @@ TEST(ClassImportNumbering, ANumberWiderThanItsFieldStoresNothing)
     TViewerTables viewer;
     viewer.Open();
     const TCatalogue& catalogue = viewer.Catalogue;
+    TRefusals refused;
     for (int i = 0; i < 9; ++i)
-        ImportClass(catalogue, ListOf({"TNine"}), 0, ListOf({}), ListOf({}));
+        ImportClass(catalogue, ListOf({"TNine"}), 0, ListOf({}), ListOf({}), refused.Record());
 
     try {
-        ImportClass(catalogue, ListOf({"TTenth"}), 0, ListOf({"Caption"}), ListOf({}));
+        ImportClass(catalogue, ListOf({"TTenth"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record());
         ADD_FAILURE() << "imported";
     } catch (const Exception& failure) {
         EXPECT_THAT(failure.Message(), HasSubstr("\"10\""));
@@ -151,6 +152,7 @@ TEST(ClassImportNumbering, ANumberWiderThanItsFieldStoresNothing)
     }
     EXPECT_EQ(NamesRecords().size(), 9u);
     EXPECT_THAT(PropsRecords(), IsEmpty());
+    EXPECT_THAT(refused.Reasons(), IsEmpty());
 }
 
 TEST(ClassImportLayout, AClassTableWithoutItsNumberFieldFailsBeforeAnythingIsStored)
@@ -160,61 +162,63 @@ TEST(ClassImportLayout, AClassTableWithoutItsNumberFieldFailsBeforeAnythingIsSto
     CreateCatalogueTables(".");
     TViewerTables viewer;
     viewer.Open();
-    TScriptedPresenter presenter;
+    TRefusals refused;
 
-    EXPECT_THROW(ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({"Caption"}), ListOf({})), EDatabaseError);
+    EXPECT_THROW(ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record()),
+                 EDatabaseError);
     EXPECT_EQ(viewer.NameTable.RecordCount(), 0);
     EXPECT_EQ(viewer.PropertyTable.RecordCount(), 0);
-    EXPECT_THAT(presenter.Boxes(), IsEmpty());
+    EXPECT_THAT(refused.Reasons(), IsEmpty());
 }
 
 namespace {
 
-std::string BoxesReport(const TScriptedPresenter& presenter)
+std::string RefusalsReport(const TRefusals& refused)
 {
     std::string report;
-    for (const TShownBox& box : presenter.Boxes())
-        report += box.Caption + "\n" + box.Text + "\n" + (box.Icon == TBoxIcon::None ? "no icon" : "icon") + "\n";
+    for (const std::string& reason : refused.Reasons())
+        report += reason + "\n";
     return report;
 }
 
-// Records each box and whether another program could import while it is shown:
-// a user reading the box must not keep every other importer waiting.
-class TAppendLockProbe : public TScriptedPresenter {
-public:
-    void ShowBox(const std::string& text, const std::string& caption, TBoxIcon icon) override
-    {
+// Records each refusal and whether another program could import while it is
+// handed on: a user reading the viewer's box must not keep every other
+// importer waiting.
+TClassRefused ProbingAppendLock(TRefusals& refused)
+{
+    return [&refused](const std::string& reason) {
         TTable names;
         names.TableName = kNamesFile;
         names.Open();
         try {
             names.LockAppends();
-            TScriptedPresenter::ShowBox(text, caption, icon);
+            refused.Record()(reason);
         } catch (const EDatabaseError&) {
-            TScriptedPresenter::ShowBox(text + " (Names.dbf locked meanwhile)", caption, icon);
+            refused.Record()(reason + " (Names.dbf locked meanwhile)");
         }
-    }
-};
+    };
+}
 
 // Imports one class while Names.dbf may not grow, then another once it may;
-// gives the boxes shown.
+// gives the refusals.
 std::string ImportAgainstAFullDisk(const TCatalogue& catalogue)
 {
     std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit must fail, not end the process
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit full{static_cast<rlim_t>(std::filesystem::file_size(kNamesFile)), limit.rlim_max};
-    TAppendLockProbe presenter;
+    TRefusals refused;
     setrlimit(RLIMIT_FSIZE, &full);
-    ImportClass(catalogue, ListOf({"TFailed"}), 0, ListOf({"Lost"}), ListOf({"void __fastcall Lost(void);"}));
+    ImportClass(catalogue, ListOf({"TFailed"}), 0, ListOf({"Lost"}), ListOf({"void __fastcall Lost(void);"}),
+                ProbingAppendLock(refused));
     setrlimit(RLIMIT_FSIZE, &limit);
-    ImportClass(catalogue, ListOf({"TAfter"}), 0, ListOf({"Kept"}), ListOf({}));
-    return BoxesReport(presenter);
+    ImportClass(catalogue, ListOf({"TAfter"}), 0, ListOf({"Kept"}), ListOf({}), ProbingAppendLock(refused));
+    return RefusalsReport(refused);
 }
 
 }  // namespace
 
-TEST_F(ClassImport, AFailedPostOfTheClassShowsErrorAndStoresNothingFurther)
+TEST_F(ClassImport, AFailedPostOfTheClassIsRefusedAndStoresNothingFurther)
 {
     // Names.dbf is made larger than the member tables, so that only its post
     // meets the limit and the member records could have been stored.
@@ -224,11 +228,9 @@ TEST_F(ClassImport, AFailedPostOfTheClassShowsErrorAndStoresNothingFurther)
     const auto [code, report] = RunInChild([&] { return ImportAgainstAFullDisk(Catalogue); });
     EXPECT_EQ(code, 0) << report;
 
-    EXPECT_THAT(report, ::testing::StartsWith("Error\n"));
     EXPECT_THAT(report, HasSubstr(kNamesFile));
     EXPECT_THAT(report, Not(HasSubstr("locked meanwhile")));
-    EXPECT_THAT(report, ::testing::EndsWith("\nno icon\n"));
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 3) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
 
     // The failed class left no trace, and the next import took its number.
     EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TEarlier", "1"}, TRecord{"TEarlier", "2"},
@@ -239,8 +241,8 @@ TEST_F(ClassImport, AFailedPostOfTheClassShowsErrorAndStoresNothingFurther)
 }
 
 // Member tables that cannot take the members: the class is not stored either,
-// and the reason is shown in the "Error" box, as for a failed post.
-TEST_F(ClassImport, ATableLockedByAnotherProgramStoresNothingAndShowsError)
+// and the reason is handed on, as for a failed post.
+TEST_F(ClassImport, ATableLockedByAnotherProgramStoresNothingAndIsRefused)
 {
     for (const char* fileName : {kNamesFile, kMethodsFile}) {
         SCOPED_TRACE(fileName);
@@ -251,20 +253,18 @@ TEST_F(ClassImport, ATableLockedByAnotherProgramStoresNothingAndShowsError)
         Import({"TPanel"}, 0, {"Caption"}, {"void __fastcall Paint(void);"});
         ExpectNothingStored();
     }
-    ASSERT_EQ(Script.Boxes().size(), 2u);
-    for (const TShownBox& box : Script.Boxes()) {
-        EXPECT_EQ(box.Caption, "Error");
-        EXPECT_THAT(box.Text, HasSubstr("locked by another program"));
-    }
-    EXPECT_THAT(Script.Boxes()[0].Text, HasSubstr(kNamesFile));
-    EXPECT_THAT(Script.Boxes()[1].Text, HasSubstr(kMethodsFile));
+    ASSERT_EQ(Refused.Reasons().size(), 2u);
+    for (const std::string& reason : Refused.Reasons())
+        EXPECT_THAT(reason, HasSubstr("locked by another program"));
+    EXPECT_THAT(Refused.Reasons()[0], HasSubstr(kNamesFile));
+    EXPECT_THAT(Refused.Reasons()[1], HasSubstr(kMethodsFile));
 
     Import({"TPanel"}, 0, {"Caption"}, {"void __fastcall Paint(void);"});
     EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TPanel", "1"}));
 }
 
 // As GDAL writes a number field: a ClassID that no text can be stored in.
-TEST(ClassImportMembers, AMemberTableWithANumberClassIdStoresNothingAndShowsError)
+TEST(ClassImportMembers, AMemberTableWithANumberClassIdStoresNothingAndIsRefused)
 {
     TInTempDir inDir;
     TForeignTable props;
@@ -273,18 +273,18 @@ TEST(ClassImportMembers, AMemberTableWithANumberClassIdStoresNothingAndShowsErro
     CreateCatalogueTables(".");
     TViewerTables viewer;
     viewer.Open();
-    TScriptedPresenter presenter;
+    TRefusals refused;
 
-    ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({}), ListOf({"void __fastcall Paint(void);"}));
+    ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({}), ListOf({"void __fastcall Paint(void);"}),
+                refused.Record());
     EXPECT_THAT(NamesRecords(), IsEmpty());
     EXPECT_THAT(MethodsRecords(), IsEmpty());
-    ASSERT_EQ(presenter.Boxes().size(), 1u);
-    EXPECT_EQ(presenter.Boxes()[0].Caption, "Error");
-    EXPECT_THAT(presenter.Boxes()[0].Text, HasSubstr(kClassIdField));
-    EXPECT_THAT(presenter.Boxes()[0].Text, HasSubstr("Props"));
+    ASSERT_EQ(refused.Reasons().size(), 1u);
+    EXPECT_THAT(refused.Reasons()[0], HasSubstr(kClassIdField));
+    EXPECT_THAT(refused.Reasons()[0], HasSubstr("Props"));
 }
 
-TEST_F(ClassImport, AMemberTableThisUserCannotWriteStoresNothingAndShowsError)
+TEST_F(ClassImport, AMemberTableThisUserCannotWriteStoresNothingAndIsRefused)
 {
     std::filesystem::permissions(kMethodsFile, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                                    std::filesystem::perms::others_read);
@@ -294,14 +294,13 @@ TEST_F(ClassImport, AMemberTableThisUserCannotWriteStoresNothingAndShowsError)
             _exit(kCannotDropPrivileges);
         TViewerTables viewer;
         viewer.Open();
-        TScriptedPresenter presenter;
-        ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({"Caption"}), ListOf({}));
-        return BoxesReport(presenter);
+        TRefusals refused;
+        ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record());
+        return RefusalsReport(refused);
     });
     if (code == kCannotDropPrivileges)
         GTEST_SKIP() << "the superuser cannot become an unprivileged user here";
     EXPECT_EQ(code, 0) << report;
-    EXPECT_THAT(report, ::testing::StartsWith("Error\n"));
     EXPECT_THAT(report, HasSubstr("Methods.dbf"));
     EXPECT_THAT(report, HasSubstr("read-only"));
     ExpectNothingStored();
@@ -332,7 +331,9 @@ TEST(ClassImportNumbering, NumbersPastTwoToTheThirtyFirstAreWrittenInDecimalWith
         TViewerTables viewer;
         viewer.Open();
         EXPECT_EQ(NextClassId(viewer.Catalogue), expected);
-        ImportClass(viewer.Catalogue, ListOf({"TLate"}), 0, ListOf({"Caption"}), ListOf({}));
+        TRefusals refused;
+        ImportClass(viewer.Catalogue, ListOf({"TLate"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record());
+        EXPECT_THAT(refused.Reasons(), IsEmpty());
         viewer.NameTable.Last();  // a lookup would scan every record before it
         EXPECT_EQ(viewer.NameTable.FieldByName(kClassNameField)->AsString(), "TLate");
         EXPECT_EQ(viewer.NameTable.FieldByName(kClassIdField)->AsString(), expected);

@@ -16,7 +16,6 @@
 
 #include "catalogue/CatalogueTables.h"
 #include "catalogue/ClassImport.h"
-#include "platform/forms/ScriptedPresenter.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/catalogue/ChildProcess.h"
 #include "tests/catalogue/ImportLoad.h"
@@ -186,8 +185,9 @@ TEST_F(ConcurrentImport, AnImporterKilledMidAppendLeavesEveryEarlierRecordWhole)
     }
 
     // No lock outlived its holder: the next import goes through at once.
-    TScriptedPresenter presenter;
+    TRefusals refused;
     const std::string next = std::to_string(scan.ClassById.size() + 1);
-    ImportClass(reopened.Catalogue, ListOf({"TAfterKill"}), 0, ListOf({}), ListOf({}));
+    ImportClass(reopened.Catalogue, ListOf({"TAfterKill"}), 0, ListOf({}), ListOf({}), refused.Record());
+    EXPECT_THAT(refused.Reasons(), ::testing::IsEmpty());
     EXPECT_EQ(FindClassId(reopened.Catalogue, "TAfterKill"), next);
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "catalogue/ClassImport.h"
-#include "platform/forms/ScriptedPresenter.h"
 #include "tests/catalogue/ImportLoad.h"
 #include "tests/catalogue/ViewerTables.h"
 
@@ -28,13 +27,13 @@ int main(int argc, char** argv)
         TViewerTables viewer;
         viewer.Open();
         const TCatalogue& catalogue = viewer.Catalogue;
-        TScriptedPresenter presenter;
+        TRefusals refused;
         for (int i = 0; i < count; ++i) {
             const std::string className = LoadClassName(worker, i);
             ImportClass(catalogue, ListOf({className}), 0, ListOf(LoadProperties(className)),
-                        ListOf(LoadMethods(className)));
-            if (!presenter.Boxes().empty()) {
-                std::fprintf(stderr, "worker %d: %s\n", worker, presenter.Boxes().front().Text.c_str());
+                        ListOf(LoadMethods(className)), refused.Record());
+            if (!refused.Reasons().empty()) {
+                std::fprintf(stderr, "worker %d: %s\n", worker, refused.Reasons().front().c_str());
                 return kFailure;
             }
         }

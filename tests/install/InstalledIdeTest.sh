@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed layout works: the build is installed into a temporary prefix,
-# every program, the expert and the desktop entries are where they belong, and
-# the installed ide, started offscreen with the installed Brimvex.so registered
-# in a registry of the test's own, loads it and ends cleanly when told to.
+# every program, the expert and the desktop entries are where they belong, the
+# installed MakeCatalogue loads no Qt, and the installed ide, started offscreen
+# with the installed Brimvex.so registered in a registry of the test's own,
+# loads it and ends cleanly when told to.
 #
 #   InstalledIdeTest.sh BUILD_DIR
 set -euo pipefail
@@ -28,6 +29,7 @@ for file in bin/ide bin/Lorrim bin/Veskard bin/MakeCatalogue lib/component-suite
   share/applications/ide.desktop share/applications/Lorrim.desktop share/applications/Veskard.desktop; do
   [[ -e $prefix/$file ]] || fail "$file is not installed"
 done
+"$(dirname "$0")/../support/LinksNoQt.sh" "$prefix/bin/MakeCatalogue" >/dev/null || fail "the installed MakeCatalogue loads Qt"
 
 expert=$prefix/lib/component-suite/experts/Brimvex.so
 mkdir -p "$work/config/component-suite" "$work/folder"
