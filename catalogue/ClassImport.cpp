@@ -96,6 +96,19 @@ TCatalogueLocks LockCatalogue(const TCatalogue& catalogue)
     return {catalogue.Names->LockAppends(), catalogue.Props->LockAppends(), catalogue.Methods->LockAppends()};
 }
 
+void StoreMembers(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties,
+                  const TStrings& methods)
+{
+    try {
+        for (int i = 0; i < properties.Count(); ++i)
+            AppendClassProperty(catalogue, classId, properties.Strings(i));
+        for (int i = 0; i < methods.Count(); ++i)
+            AppendClassMethod(catalogue, classId, methods.Strings(i));
+    } catch (const Exception& failure) {
+        throw EMembersNotStored(failure.Message());
+    }
+}
+
 void StoreClass(const TCatalogue& catalogue, const std::string& className, const TStrings& properties,
                 const TStrings& methods)
 {
@@ -105,10 +118,7 @@ void StoreClass(const TCatalogue& catalogue, const std::string& className, const
     CheckClassIdFits(catalogue, classId);
     StageCatalogueClass(catalogue, className, classId);
     RefusedWhenFailing([&] { PostCatalogueClass(catalogue); });
-    for (int i = 0; i < properties.Count(); ++i)
-        AppendClassProperty(catalogue, classId, properties.Strings(i));
-    for (int i = 0; i < methods.Count(); ++i)
-        AppendClassMethod(catalogue, classId, methods.Strings(i));
+    StoreMembers(catalogue, classId, properties, methods);
 }
 
 }  // namespace

@@ -7,11 +7,20 @@
 #include <string>
 
 #include "catalogue/Catalogue.h"
+#include "platform/text/Exception.h"
 #include "platform/text/Strings.h"
 
 // Told why the catalogue refused a class, once the import has let the tables
 // go: the viewer shows the reason in its "Error" box, the set-up tool prints it.
 using TClassRefused = std::function<void(const std::string& reason)>;
+
+// A member record that could not be stored once the class record was: the
+// class and the members before the failing one stay in the catalogue, the rest
+// are missing. The message is the failure's own.
+class EMembersNotStored : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // Stores nothing when selectedIndex picks no entry of classes, and nothing when
 // a text does not fit its field (an Exception names the text and the field).
@@ -19,6 +28,6 @@ using TClassRefused = std::function<void(const std::string& reason)>;
 // locked by another program past the wait, one that cannot be written, a
 // member field that is not a text field) and a failed post of the class record
 // store nothing, are handed to refused, and end the import; every other error
-// reaches the caller.
+// reaches the caller, as EMembersNotStored once the class record is stored.
 void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selectedIndex, const TStrings& properties,
                  const TStrings& methods, const TClassRefused& refused);

@@ -77,23 +77,43 @@ std::vector<THeader> HeadersOf(int count, char** given)
     return headers;
 }
 
-// Why the class was not stored, or nothing when it was.
-std::optional<std::string> ImportFailure(const TCatalogue& catalogue, const TStrings& names, int index,
-                                         const THeaderClass& read)
+// Why a class failed: refused whole, or stored without some of its members.
+struct TClassFailure {
+    bool Stored;  // the class record is in the catalogue with the members before the failing one
+    std::string Reason;
+};
+
+std::optional<TClassFailure> ImportFailure(const TCatalogue& catalogue, const TStrings& names, int index,
+                                           const THeaderClass& read)
 {
-    std::optional<std::string> refusal;
+    std::optional<TClassFailure> refusal;
     try {
         ImportClass(catalogue, names, index, read.Properties, read.Methods,
-                    [&](const std::string& reason) { refusal = reason; });
+                    [&](const std::string& reason) { refusal = TClassFailure{false, reason}; });
+    } catch (const EMembersNotStored& failure) {
+        return TClassFailure{true, failure.Message()};
     } catch (const std::exception& failure) {
-        return failure.what();
+        return TClassFailure{false, failure.what()};
     }
     return refusal;
 }
 
+// "class " and a blank would say nothing of a class head without a name.
+std::string ClassCalled(const std::string& name)
+{
+    return name.empty() ? std::string("the anonymous class") : "class " + name;
+}
+
+std::string FailureReport(const THeader& header, const std::string& className, const TClassFailure& failure)
+{
+    return "MakeCatalogue: " + header.Given + ": " + ClassCalled(className) +
+           (failure.Stored ? " stored without its remaining members: " : " not imported: ") + failure.Reason;
+}
+
 // Imports the classes of one header in file order and stops at the first that
-// fails, saying which and why; what was stored before it stays. Gives false
-// when one failed. The header is read once for all its classes.
+// fails, saying which and why; what was stored before it stays, and a class
+// stored without some of its members counts as imported. Gives false when one
+// failed. The header is read once for all its classes.
 bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
 {
     if (TextModeReader reader(header.Path); !reader.IsOpen())
@@ -104,9 +124,8 @@ bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
         names.Add(read.Name);
     for (int i = 0; i < names.Count(); ++i) {
         if (const auto failure = ImportFailure(catalogue, names, i, classes[i])) {
-            WriteToTerminal(stderr, "MakeCatalogue: " + header.Given + ": class " + names.Strings(i) +
-                                        " not imported: " + *failure);
-            WriteToTerminal(stdout, header.Given + ": " + std::to_string(i) + " of " +
+            WriteToTerminal(stderr, FailureReport(header, names.Strings(i), *failure));
+            WriteToTerminal(stdout, header.Given + ": " + std::to_string(i + failure->Stored) + " of " +
                                         std::to_string(names.Count()) + " classes imported");
             return false;
         }

@@ -33,7 +33,8 @@ namespace {
 
 constexpr int kConcurrentRounds = 5;
 constexpr const char* kOutputFile = "output.txt";
-constexpr std::uintmax_t kLessThanARecord = 200;  // a catalogue record takes 265 bytes
+constexpr std::uintmax_t kRecordSize = 265;  // of every catalogue table: the deletion flag and two fields
+constexpr std::uintmax_t kLessThanARecord = 200;
 constexpr std::size_t kOverlongName = 300;        // wider than the ClassName field
 
 int RunMakeCatalogue(const std::vector<std::string>& arguments)
@@ -212,19 +213,58 @@ TEST(MakeCatalogue, StopsAHeaderAtAFailedClassPostAndSaysWhatWasStored)
     EXPECT_THAT(PropsRecords(), IsEmpty());
 }
 
-TEST(MakeCatalogue, AClassRefusedEndsItsHeaderAndTheExitCodeSaysSo)
+// Names.dbf has room for one more record, Props.dbf for none: the first class
+// is stored, its first property is not.
+TEST(MakeCatalogue, AClassStoredWithoutItsRemainingMembersIsSaidSoAndCounted)
 {
     TInTempDir inDir;
-    const std::string overlong = "T" + std::string(kOverlongName, 'L');
-    inDir.Dir.Write("Refused.h", "class TFirst {\n};\nclass " + overlong + " {\n};\nclass TLast {\n};\n");
     inDir.Dir.Write("Gauges.h", kHeader);
-
-    const TToolRun run = RunWithOutput({".", "Refused.h", "Gauges.h"});
+    CreateCatalogueTables(".");
+    {
+        TViewerTables viewer;
+        viewer.Open();
+        AppendClassProperty(viewer.Catalogue, "0", "Earlier");
+        AppendClassProperty(viewer.Catalogue, "0", "Earlier");
+    }
+    TToolRun run{};
+    {
+        const TFileSizeLimit roomForOneClass(std::filesystem::file_size(kNamesFile) + kRecordSize + kLessThanARecord);
+        const pid_t child = StartProgram(MAKE_CATALOGUE_PATH, {".", "Gauges.h"}, kOutputFile);
+        run.ExitCode = WaitForProgram(child);
+    }
+    run.Output = ReadFileBytes(kOutputFile);
     EXPECT_NE(run.ExitCode, 0);
-    EXPECT_THAT(run.Output, HasSubstr("Refused.h: 1 of 3 classes imported"));
-    EXPECT_THAT(run.Output, HasSubstr("class " + overlong + " not imported: "));
-    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: 2 classes imported"));
-    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TFirst", "1"}, TRecord{"TGauge", "2"}, TRecord{"TDial", "3"}));
+    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: class TGauge stored without its remaining members: "));
+    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: 1 of 2 classes imported"));
+    EXPECT_THAT(run.Output, Not(HasSubstr("TDial")));
+    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}));
+    EXPECT_THAT(PropsRecords(), ElementsAre(TRecord{"0", "Earlier"}, TRecord{"0", "Earlier"}));
+}
+
+TEST(MakeCatalogue, AClassRefusedEndsItsHeaderAndTheExitCodeSaysSo)
+{
+    const std::string overlong = "T" + std::string(kOverlongName, 'L');
+    struct TCase {
+        std::string Refused;  // the head of the class refused
+        std::string Named;    // how the report names it
+    };
+    const TCase cases[] = {
+        {"class " + overlong, "class " + overlong + " not imported: "},
+        {"class", "Refused.h: the anonymous class not imported: "},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Named);
+        TInTempDir inDir;
+        inDir.Dir.Write("Refused.h", "class TFirst {\n};\n" + c.Refused + " {\n};\nclass TLast {\n};\n");
+        inDir.Dir.Write("Gauges.h", kHeader);
+
+        const TToolRun run = RunWithOutput({".", "Refused.h", "Gauges.h"});
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_THAT(run.Output, HasSubstr("Refused.h: 1 of 3 classes imported"));
+        EXPECT_THAT(run.Output, HasSubstr(c.Named));
+        EXPECT_THAT(run.Output, HasSubstr("Gauges.h: 2 classes imported"));
+        EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TFirst", "1"}, TRecord{"TGauge", "2"}, TRecord{"TDial", "3"}));
+    }
 }
 
 TEST(MakeCatalogue, MakesAMissingDirectoryAndTakesABackslashAsPartOfItsName)
