@@ -120,6 +120,7 @@ TCatalogue TForm1::Catalogue()
 
 void TForm1::AddHeaderClasses()
 {
+    const TStringsUpdate adding(*ListBox1->Items);
     ListHeaderClasses(HeaderPath.c_str(), *ListBox1->Items);
 }
 

@@ -252,6 +252,7 @@ ComponentDescription TPagesDlg::Description() const
 void TPagesDlg::FormCreate(TObject* /*Sender*/)
 {
     OpenCatalogue({&Table1, &Table2, &Table3});
+    const TStringsUpdate adding(*ComboBox1->Items);  // a failing record still leaves the names before it shown
     ListCatalogueClasses(Catalogue(), *ComboBox1->Items);
 }
 

@@ -39,6 +39,9 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
                                                 change();
                                                 combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
                                                 combo_->setEditText(text);
+                                            },
+                                            [this](int row, const QStringList& texts) {
+                                                combo_->insertItems(row, texts);
                                             })),
       Items(items_.get())
 {

@@ -1,31 +1,34 @@
 // List items over a Qt item model, shared by list boxes and combo boxes:
-// bytes in, decoded text shown, the same bytes out.
+// bytes in, decoded text shown, the same bytes out; added in bulk during an update.
 #include "platform/forms/ItemStrings.h"
 
 #include <QAbstractItemModel>
-#include <QSize>
+#include <QStringList>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/text/Exception.h"
 
-TItemStrings::TItemStrings(QAbstractItemModel* model, TChangeGuard guard) : model_(model), guard_(std::move(guard))
+TItemStrings::TItemStrings(QAbstractItemModel* model, TChangeGuard guard, TInsertRows insert)
+    : model_(model), guard_(std::move(guard)), insert_(std::move(insert))
 {
 }
 
 int TItemStrings::Add(const std::string& text)
 {
     int row = Count();
-    guard_([&] {
-        model_->insertRow(row);
-        QModelIndex index = model_->index(row, 0);
-        model_->setData(index, FromCp1251(text), Qt::DisplayRole);
-        if (itemHeight_ > 0)
-            model_->setData(index, QSize(0, itemHeight_), Qt::SizeHintRole);
-    });
+    if (updating_)
+        waiting_.push_back(text);
+    else
+        guard_([&] { insert_(row, QStringList{FromCp1251(text)}); });
     return row;
 }
 
 int TItemStrings::Count() const
+{
+    return ShownCount() + static_cast<int>(waiting_.size());
+}
+
+int TItemStrings::ShownCount() const
 {
     return model_->rowCount();
 }
@@ -33,18 +36,41 @@ int TItemStrings::Count() const
 std::string TItemStrings::Strings(int index) const
 {
     CheckIndex(index);
+    if (index >= ShownCount())
+        return waiting_[static_cast<std::size_t>(index - ShownCount())];
     return ToCp1251(model_->data(model_->index(index, 0), Qt::DisplayRole).toString());
 }
 
 void TItemStrings::Clear()
 {
-    guard_([&] { model_->removeRows(0, Count()); });
+    waiting_.clear();
+    guard_([&] { model_->removeRows(0, ShownCount()); });
 }
 
 void TItemStrings::Delete(int index)
 {
     CheckIndex(index);
+    ShowWaiting();
     guard_([&] { model_->removeRow(index); });
+}
+
+void TItemStrings::SetUpdateState(bool updating)
+{
+    updating_ = updating;
+    if (!updating_)
+        ShowWaiting();
+}
+
+void TItemStrings::ShowWaiting()
+{
+    if (waiting_.empty())
+        return;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(waiting_.size()));
+    for (const std::string& text : waiting_)
+        texts.append(FromCp1251(text));
+    waiting_.clear();
+    guard_([&] { insert_(ShownCount(), texts); });
 }
 
 void TItemStrings::CheckIndex(int index) const

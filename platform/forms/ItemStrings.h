@@ -1,10 +1,13 @@
 // The items of a list box or of a combo box's drop-down list as a TStrings:
 // what the scanner, the catalogue and the dialogs append to. An item shows the
-// decoded text and gives back exactly the bytes it was given.
+// decoded text and gives back exactly the bytes it was given. Between
+// BeginUpdate and EndUpdate added items wait and go into Qt's list in one insertion.
 #pragma once
 
+#include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/text/Strings.h"
 
@@ -15,8 +18,10 @@ public:
     // Every change runs inside the guard, so that the control can keep its
     // events and its text to itself while the list changes under program control.
     using TChangeGuard = std::function<void(const std::function<void()>& change)>;
+    // Puts texts into the control's list at row, in one insertion.
+    using TInsertRows = std::function<void(int row, const QStringList& texts)>;
 
-    TItemStrings(QAbstractItemModel* model, TChangeGuard guard);
+    TItemStrings(QAbstractItemModel* model, TChangeGuard guard, TInsertRows insert);
 
     int Add(const std::string& text) override;
     int Count() const override;
@@ -24,12 +29,17 @@ public:
     void Clear() override;
     void Delete(int index);
 
-    void SetItemHeight(int height) { itemHeight_ = height; }  // 0: the style's own
+protected:
+    void SetUpdateState(bool updating) override;
 
 private:
     void CheckIndex(int index) const;
+    int ShownCount() const;
+    void ShowWaiting();
 
     QAbstractItemModel* model_;
     TChangeGuard guard_;
-    int itemHeight_ = 0;
+    TInsertRows insert_;
+    bool updating_ = false;
+    std::vector<std::string> waiting_;  // added during an update, not yet in Qt's list
 };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/forms/Application.h"
+#include "platform/forms/ListItemDelegate.h"
 
 namespace {
 
@@ -34,9 +35,13 @@ bool IsMoveKey(int key)
 // below the items is no pick and keeps the selection.
 class TListBox::TListWidget : public QListWidget {
 public:
-    explicit TListWidget(TListBox& box) : box_(box) {}
+    explicit TListWidget(TListBox& box) : box_(box), delegate_(new TListItemDelegate(this))
+    {
+        setItemDelegate(delegate_);
+    }
 
     bool MouseDown() const { return mouseDown_; }
+    void SetItemHeight(int height) { delegate_->SetItemHeight(height); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -71,6 +76,7 @@ protected:
 
 private:
     TListBox& box_;
+    TListItemDelegate* delegate_;
     bool mouseDown_ = false;
 };
 
@@ -85,7 +91,8 @@ TListBox::TListBox(TComponent* owner, const std::string& name)
           // Qt would select a neighbour of a deleted selected item; the platform selects none.
           if (hadSelection && !selected.isValid())
               SetItemIndex(-1);
-      })),
+      },
+                                            [this](int row, const QStringList& texts) { list_->insertItems(row, texts); })),
       Items(items_.get())
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,7 +130,7 @@ void TListBox::SetItemIndex(int index)
 
 void TListBox::SetItemHeight(int height)
 {
-    items_->SetItemHeight(height);
+    list_->SetItemHeight(height);
     list_->setUniformItemSizes(true);
 }
 

@@ -1,7 +1,19 @@
-// The plain in-memory text list.
+// The update count that every text list keeps, and the plain in-memory text list.
 #include "Strings.h"
 
 #include "Exception.h"
+
+void TStrings::BeginUpdate()
+{
+    if (updateCount_++ == 0)
+        SetUpdateState(true);
+}
+
+void TStrings::EndUpdate()
+{
+    if (updateCount_ > 0 && --updateCount_ == 0)
+        SetUpdateState(false);
+}
 
 int TStringList::Add(const std::string& text)
 {

@@ -14,6 +14,31 @@ public:
     virtual int Count() const = 0;
     virtual std::string Strings(int index) const = 0;
     virtual void Clear() = 0;
+
+    // Between BeginUpdate and the matching EndUpdate (they nest) the list reads
+    // as always, but a list control shows its changes only at the last EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+
+protected:
+    // Runs at the first BeginUpdate (true) and at the last EndUpdate (false).
+    virtual void SetUpdateState(bool /*updating*/) {}
+
+private:
+    int updateCount_ = 0;
+};
+
+// BeginUpdate for a scope: EndUpdate however the scope ends, an exception included,
+// so that what was added before a failure is shown.
+class TStringsUpdate {
+public:
+    explicit TStringsUpdate(TStrings& strings) : strings_(strings) { strings_.BeginUpdate(); }
+    ~TStringsUpdate() { strings_.EndUpdate(); }
+    TStringsUpdate(const TStringsUpdate&) = delete;
+    TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+
+private:
+    TStrings& strings_;
 };
 
 class TStringList : public TStrings {

@@ -1,6 +1,7 @@
 // The wizard over a catalogue that is missing or damaged when the dialog is
 // made: the error is reported, the names read before it stay, and the dialog
 // still shows and writes its files.
+#include <QComboBox>
 #include <filesystem>
 
 #include "catalogue/CatalogueTables.h"
@@ -62,6 +63,7 @@ TEST_F(WizardOverABadCatalogue, TheNamesBeforeABlankRecordStay)
     CreateDialogs();
     ExpectOneReportNaming("Invalid variant type conversion");
     EXPECT_EQ(Items(*dialog_->ComboBox1->Items), (TTexts{"TAlpha"}));
+    EXPECT_EQ(static_cast<QComboBox*>(dialog_->ComboBox1->Widget())->itemText(0), QStringLiteral("TAlpha"));  // shown
     script_.ClearBoxes();
     PickBaseClass(0);
     EXPECT_EQ(Items(*dialog_->ListBox1->Items), (TTexts{"void __fastcall A(void);"}));

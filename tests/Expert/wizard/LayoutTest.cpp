@@ -185,7 +185,7 @@ TEST_F(WizardLayout, TheMembersPagesAreLaidOutAlike)
         list->Items->Add("b");
         list->Items->Add("a");
         EXPECT_EQ(widget->item(0)->text(), QStringLiteral("b"));
-        EXPECT_EQ(widget->item(0)->sizeHint().height(), 13);
+        EXPECT_EQ(widget->sizeHintForRow(0), 13);
     }
 }
 

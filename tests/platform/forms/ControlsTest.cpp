@@ -19,6 +19,7 @@
 
 #include "platform/forms/Button.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Cp1251.h"
 #include "platform/forms/Edit.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -212,6 +213,60 @@ TEST(ComboBox, ItemsLeaveTheTextAloneAndTheUsersChangesRunOnChange)
     EXPECT_EQ(seen, (std::vector<std::string>{"TЖук", "T"}));
     ASSERT_EQ(combo->Items->Count(), 2);
     EXPECT_EQ(combo->Items->Strings(1), "TЖук");
+}
+
+namespace {
+
+// What Qt's list of the control shows, in Windows-1251 as the items hold it.
+std::vector<std::string> Shown(QWidget* widget)
+{
+    std::vector<std::string> shown;
+    QAbstractItemModel* model = qobject_cast<QListWidget*>(widget) ? static_cast<QListWidget*>(widget)->model()
+                                                                   : static_cast<QComboBox*>(widget)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown.push_back(ToCp1251(model->index(row, 0).data().toString()));
+    return shown;
+}
+
+}  // namespace
+
+TEST(ItemStrings, AnUpdateShowsWhatWasAddedAtItsLastEndAlsoWhenTheFillingFails)
+{
+    TForm form(nullptr, "Form1");
+    auto* list = new TListBox(&form, "ListBox1");
+    auto* combo = new TComboBox(&form, "ComboBox1");
+    const std::pair<TItemStrings*, QWidget*> controls[] = {{list->Items, list->Widget()}, {combo->Items, combo->Widget()}};
+    for (auto [items, widget] : controls) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        items->Add("TShown");
+        items->BeginUpdate();
+        items->BeginUpdate();
+        EXPECT_EQ(items->Add("TЖук"), 1);
+        EXPECT_EQ(items->Count(), 2);  // the list reads as always
+        EXPECT_EQ(items->Strings(1), "TЖук");
+        items->EndUpdate();
+        EXPECT_EQ(Shown(widget), std::vector<std::string>{"TShown"});
+        items->EndUpdate();
+        EXPECT_EQ(Shown(widget), (std::vector<std::string>{"TShown", "TЖук"}));
+
+        items->BeginUpdate();
+        items->Add("TDropped");
+        items->Clear();
+        items->Add("TAfter");
+        items->EndUpdate();
+        EXPECT_EQ(Shown(widget), std::vector<std::string>{"TAfter"});
+
+        try {
+            const TStringsUpdate filling(*items);
+            items->Add("TRead");
+            throw Exception("Invalid variant type conversion");
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(Shown(widget), (std::vector<std::string>{"TAfter", "TRead"}));
+        EXPECT_EQ(items->Count(), 2);
+    }
+    EXPECT_EQ(combo->Text(), "");  // the bulk insertion picks no item either
+    EXPECT_EQ(list->ItemIndex(), -1);
 }
 
 TEST(PageControl, PagesAreTabsAndTheFirstIsShown)

@@ -1,0 +1,16 @@
+// How a list box draws its items at the item height that its form gives.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class TListItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void SetItemHeight(int height) { itemHeight_ = height; }  // 0: the style's own
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int itemHeight_ = 0;
+};
