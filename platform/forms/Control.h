@@ -28,8 +28,8 @@ public:
 
     int Left() const;
     int Top() const;
-    int Width() const;
-    int Height() const;
+    virtual int Width() const;  // a window's are its frame's
+    virtual int Height() const;
     void SetLeft(int left);
     void SetTop(int top);
     void SetWidth(int width);

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -50,6 +51,14 @@ protected:
     {
         QWidget::resizeEvent(event);
         form_.LayOut();
+        form_.FitToFrame();
+    }
+
+    // The window manager's frame is known once it has framed the window, which moves it.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        form_.FitToFrame();
     }
 
 private:
@@ -79,12 +88,48 @@ void TForm::SetCaption(const std::string& caption)
 
 int TForm::ClientWidth() const { return client_->width(); }
 int TForm::ClientHeight() const { return client_->height(); }
-void TForm::SetClientWidth(int width) { SetWidth(width); }
-void TForm::SetClientHeight(int height) { SetHeight(height + MenuHeight()); }
+
+void TForm::SetClientWidth(int width)
+{
+    outerWidth_.reset();
+    SetInsideSize(width, window_->height());
+}
+
+void TForm::SetClientHeight(int height)
+{
+    outerHeight_.reset();
+    SetInsideSize(window_->width(), height + MenuHeight());
+}
+
+int TForm::Width() const { return outerWidth_.value_or(FrameSize().width()); }
+int TForm::Height() const { return outerHeight_.value_or(FrameSize().height()); }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
     window_->move(left, top);
+    outerWidth_ = width;
+    outerHeight_ = height;
+    FitToFrame();
+}
+
+// Sets the inside to the outer size asked for less the frame, known or expected;
+// the request is done once the frame is known.
+void TForm::FitToFrame()
+{
+    if (!outerWidth_ && !outerHeight_)
+        return;
+    QSize frame = FrameSize() - window_->size();
+    int width = outerWidth_ ? std::max(0, *outerWidth_ - frame.width()) : window_->width();
+    int height = outerHeight_ ? std::max(0, *outerHeight_ - frame.height()) : window_->height();
+    if (window_->frameGeometry().size() != window_->size()) {
+        outerWidth_.reset();
+        outerHeight_.reset();
+    }
+    SetInsideSize(width, height);
+}
+
+void TForm::SetInsideSize(int width, int height)
+{
     if (borderStyle_ == bsDialog)
         window_->setFixedSize(width, height);
     else

@@ -1,10 +1,11 @@
-// A window: a program's main window or a dialog shown modally. Left and Top
-// place its frame, Width and Height its inside (the frame is unknown until it
-// is shown); the client area lies below the menu. Enter presses the focused
-// button, else the default one, Esc the cancel one; the close box gives Cancel.
+// A window: a program's main window or a dialog shown modally. Left, Top,
+// Width and Height are its frame's, the client area lies inside it below the
+// menu. Enter presses the focused button, else the default one, Esc the cancel
+// one; the close box gives Cancel.
 #pragma once
 
 #include <Qt>
+#include <optional>
 #include <string>
 
 #include "platform/forms/Control.h"
@@ -32,6 +33,11 @@ public:
     int ClientHeight() const;
     void SetClientWidth(int width);
     void SetClientHeight(int height);
+    // The frame is the window manager's, known only once it has framed the shown
+    // window: until then the inside is the outer size less the frame expected
+    // (its owner's), and the outer size is set again once the frame is known.
+    int Width() const override;
+    int Height() const override;
     void SetBounds(int left, int top, int width, int height) override;
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle borderStyle);
@@ -76,6 +82,8 @@ private:
     // centre of the screen of the window shown from.
     void PlaceOnScreen();
     QSize FrameSize() const;
+    void FitToFrame();
+    void SetInsideSize(int width, int height);
     QWidget* ShownFrom() const;
     Qt::WindowFlags WindowFlags(const QWidget* owner) const;
     void SetOwnerWindow(QWidget* owner);
@@ -89,6 +97,9 @@ private:
     TButton* defaultButton_ = nullptr;
     TButton* cancelButton_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
+    // The outer size asked for while the window's frame is not yet known.
+    std::optional<int> outerWidth_;
+    std::optional<int> outerHeight_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     int modalResult_ = mrNone;

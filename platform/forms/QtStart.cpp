@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kNoDisplayExitCode = 1;
 constexpr const char* kQtTranslations = "qtbase";
+// A folder that no one can make, not even root: settings there are neither read nor written.
+constexpr const char* kNowhere = "/dev/null";
 
 // What Qt says while it starts, held back until it is known to have started.
 struct THeldMessage {
@@ -70,8 +73,14 @@ void LoadQtTranslations()
 
 }  // namespace
 
+void KeepNoQtSettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kNowhere));
+}
+
 void StartQt()
 {
+    KeepNoQtSettings();
     // The program's own name, which names its windows' class on X11.
     static int argc = 1;
     static char* argv[] = {program_invocation_name, nullptr};

@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Button.h"
@@ -520,4 +521,49 @@ TEST(Form, AScreenCentredFormIsCentredWhenShown)
     EXPECT_GT(dialog.Left(), 0);
     dialog.Close();
     EXPECT_FALSE(dialog.Widget()->isVisible());
+}
+
+// The offscreen platform frames a shown window as a window manager does.
+TEST(Form, AFramedWindowHasItsOuterSizeAtEachShowingAndAClientSizedDialogItsClientArea)
+{
+    TForm viewer(nullptr, "Form1");
+    viewer.SetBounds(256, 140, 608, 407);
+    viewer.Show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(viewer.Widget()->frameGeometry().size(), viewer.Widget()->size()) << "no frame to measure";
+    EXPECT_EQ(viewer.Widget()->frameGeometry(), QRect(256, 140, 608, 407));
+    EXPECT_EQ(viewer.Width(), 608);
+    EXPECT_LT(viewer.ClientWidth(), 608);
+    viewer.SetWidth(184);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.Widget()->frameGeometry().size(), QSize(184, 407));
+    EXPECT_EQ(viewer.Height(), 407);
+    viewer.Close();
+
+    TDialog wizard(nullptr);
+    wizard.SetBorderStyle(bsDialog);
+    wizard.SetClientWidth(445);
+    wizard.SetClientHeight(335);
+    TDialog property(&wizard);
+    property.SetBounds(200, 108, 315, 175);
+    std::vector<QSize> shownOuter;
+    std::vector<QSize> shownClient;
+    auto showProperty = [&] {
+        WhenLoopRuns([&] {
+            shownOuter.push_back(property.Widget()->frameGeometry().size());
+            property.CancelBtn->Click();
+        });
+        property.ShowModal();
+    };
+    WhenLoopRuns([&] {
+        shownClient.push_back(QSize(wizard.ClientWidth(), wizard.ClientHeight()));
+        showProperty();
+        showProperty();
+        wizard.CancelBtn->Click();
+    });
+    wizard.ShowModal();
+
+    EXPECT_EQ(shownClient, std::vector<QSize>{QSize(445, 335)});
+    EXPECT_EQ(shownOuter, std::vector<QSize>(2, QSize(315, 175)));
+    EXPECT_EQ(property.Width(), 315);
 }

@@ -1,13 +1,15 @@
 // The real programs' file dialogs, Qt's own, driven on the offscreen platform:
 // a chosen name comes back as a Windows-1251 text, the dialog opens where the
 // Windows-1251 name given to it points, and a name the code page cannot hold
-// is refused with a message before the dialog comes back.
+// is refused with a message before the dialog comes back; nothing of a dialog
+// is kept for the next run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,20 @@ TEST(QtFileDialogs, TheSaveDialogAsksBeforeReplacingAnExistingFile)
     EXPECT_TRUE(questions[0].contains(QStringLiteral("Unit1.cpp"))) << questions[0].toStdString();
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(*name, FromFileSystemName(existing));
+}
+
+// Qt keeps a dialog's history and last folder in its user settings unless they go nowhere.
+TEST(QtFileDialogs, LeaveNothingForTheNextRun)
+{
+    Watchdog watchdog;
+    TempDir dir;
+    const std::string file = dir.Write("Unit1.h", "");
+    TModalScript script({Choose(file)});
+    ASSERT_TRUE(TQtPresenter().ChooseFile(TFileDialogKind::Open, FromFileSystemName(dir.Root().string()) + "/"));
+
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_TRUE(settings.childGroups().isEmpty()) << settings.fileName().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(settings.fileName().toStdString())) << settings.fileName().toStdString();
 }
 
 }  // namespace
