@@ -1,4 +1,5 @@
-// One buffer of the size the text reader reads in, reused from file to file.
+// One buffer of the size the text reader reads in, reused from file to file:
+// larger chunks overflow the processor cache and read slower.
 #include "bench/ReadFloor.h"
 
 #include <fcntl.h>
@@ -14,6 +15,24 @@ namespace {
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr unsigned char kCtrlZ = 26;
 
+// Gives each chunk read to take; throws when the file cannot be read.
+template <typename Take>
+void ReadChunks(const std::string& path, Take take)
+{
+    static char buffer[kReadChunk];
+    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen())
+        throw std::runtime_error("cannot open " + path);
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0)
+            throw std::runtime_error("cannot read " + path);
+        if (got == 0)
+            return;
+        take(buffer, buffer + got);
+    }
+}
+
 std::size_t CountCtrlZ(const char* begin, const char* end)
 {
     std::size_t found = 0;
@@ -25,21 +44,16 @@ std::size_t CountCtrlZ(const char* begin, const char* end)
 
 }  // namespace
 
+void ReadOnce(const std::string& path)
+{
+    ReadChunks(path, [](const char*, const char*) {});
+}
+
 std::size_t ReadAndSearch(const std::string& path)
 {
-    static char buffer[kReadChunk];
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen())
-        throw std::runtime_error("cannot open " + path);
     std::size_t found = 0;
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0)
-            throw std::runtime_error("cannot read " + path);
-        if (got == 0)
-            return found;
-        found += CountCtrlZ(buffer, buffer + got);
-    }
+    ReadChunks(path, [&](const char* begin, const char* end) { found += CountCtrlZ(begin, end); });
+    return found;
 }
 
 std::size_t ReadAndSearchEach(const std::vector<std::string>& paths)
