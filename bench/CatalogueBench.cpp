@@ -1,7 +1,8 @@
 // How fast the catalogue answers on a large catalogue (10 000 classes, 500 000
 // methods, 200 000 properties): one wizard pick, the class listing, and the
-// import of 1 000 classes, each beside one plain read() of the files it uses,
-// the floor for anything that reads them. Prints the times and the ratios.
+// import of 1 000 classes, each beside its floor: one plain read() of the files
+// it reads, or one write() of each file it writes. Prints the times, the ratios
+// and the machine's load.
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "bench/BestTime.h"
 #include "bench/LargeCatalogue.h"
+#include "bench/MachineLoad.h"
 #include "catalogue/CatalogueTables.h"
 #include "catalogue/ClassImport.h"
 #include "platform/text/Strings.h"
@@ -73,7 +75,7 @@ void MeasureClassListing(const std::filesystem::path& folder)
     PrintRow("ListCatalogueClasses", seconds, FloorSeconds(files), TotalSize(files));
 }
 
-// Each round imports into a fresh empty catalogue; the floor reads what the
+// Each round imports into a fresh empty catalogue; the floor writes what the
 // last round stored.
 void MeasureImport(const TempDir& work)
 {
@@ -103,7 +105,7 @@ void MeasureImport(const TempDir& work)
     const std::vector<std::filesystem::path> files = CatalogueFiles(folder);
     const std::string operation = "ImportClass, " + std::to_string(kImportedClasses) + " classes x " +
                                   std::to_string(kImportedMethodsPerClass) + " methods";
-    PrintRow(operation, seconds, FloorSeconds(files), TotalSize(files));
+    PrintRow(operation, seconds, WriteFloorSeconds(files, work.Path("import-floor")), TotalSize(files));
 }
 
 }  // namespace
@@ -111,6 +113,7 @@ void MeasureImport(const TempDir& work)
 int main()
 {
     try {
+        PrintMachineLoad("at start");
         const TempDir work;
         const std::filesystem::path large = work.Path("large");
         std::filesystem::create_directory(large);
@@ -119,6 +122,7 @@ int main()
         MeasurePick(large);
         MeasureClassListing(large);
         MeasureImport(work);
+        PrintMachineLoad("at end");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "catalogue_bench: %s\n", failure.what());
         return 1;

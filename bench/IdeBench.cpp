@@ -2,8 +2,9 @@
 // the large catalogue of the catalogue benchmark: the ide program from its
 // start to its report that Brimvex is loaded (its window is shown before it
 // loads experts), and a click on Brimvex++ to the wizard shown over the IDE,
-// each beside the wizard's own construction on the same catalogue. Runs on
-// Qt's offscreen platform.
+// each beside its floor, the wizard's own construction on the same catalogue
+// (what any showing of the wizard does at the least). Runs on Qt's offscreen
+// platform.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 
 #include "bench/BestTime.h"
 #include "bench/LargeCatalogue.h"
+#include "bench/MachineLoad.h"
 #include "bench/WizardCreation.h"
 #include "platform/forms/Application.h"
 #include "platform/ide/Ide.h"
@@ -121,6 +123,7 @@ int main()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     try {
+        PrintMachineLoad("at start");
         Application->Initialize();
         const TempDir work;
         setenv("XDG_CONFIG_HOME", work.Path("config").c_str(), 1);  // a registry of the benchmark's own
@@ -130,14 +133,15 @@ int main()
         const std::filesystem::path large = work.Path("large");
         std::filesystem::create_directory(large);
         const double buildSeconds = SecondsOf([&] { BuildLargeCatalogue(large); });
-        std::printf("catalogue: %d classes, written in %.1f s; best of %d rounds; ratio: time / construction\n",
-                    kClasses, buildSeconds, kRounds);
+        std::printf("catalogue: %d classes, written in %.1f s; best of %d rounds\n", kClasses, buildSeconds, kRounds);
+        std::printf("floor: the wizard's construction (TPagesDlg to its filled list); ratio: time / floor\n");
         std::printf("%-40s %12s %8s\n", "operation", "time ms", "ratio");
         const double construction = BestWizardCreationSeconds(large);
-        PrintBeside("TPagesDlg to its filled base-class list", construction, construction);
+        PrintBeside("TPagesDlg to its filled list (floor)", construction, construction);
         PrintBeside("ide start-up to Brimvex loaded", BestOfRounds(kRounds, [&] { return TimeStartUp(large); }),
                     construction);
         PrintBeside("Brimvex++ click to the shown wizard", BestClickToWizardSeconds(large), construction);
+        PrintMachineLoad("at end");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "ide_bench: %s\n", failure.what());
         return 1;

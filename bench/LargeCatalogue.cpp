@@ -9,12 +9,13 @@
 #include <stdexcept>
 
 #include "bench/BestTime.h"
+#include "bench/ReadFloor.h"
 #include "catalogue/CatalogueTables.h"
+#include "platform/text/FileDescriptor.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-constexpr std::size_t kReadChunk = 64 * 1024;  // larger chunks overflow the processor cache and read slower
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr const char* kCurrentDirectory = ".\\";
@@ -63,18 +64,11 @@ std::string NumberedName(const char* const (&names)[N], int index)
     return round == 0 ? name : name + std::to_string(round + 1);
 }
 
-void ReadWhole(const std::filesystem::path& file, std::vector<char>& buffer)
+void WriteWhole(const std::filesystem::path& file, const std::string& bytes)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error("cannot open " + file.string());
-    ssize_t got = 0;
-    do
-        got = ::read(fd, buffer.data(), buffer.size());
-    while (got > 0);
-    ::close(fd);
-    if (got < 0)
-        throw std::runtime_error("cannot read " + file.string());
+    TFileDescriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!out.IsOpen() || WriteAll(out.Get(), bytes) != 0 || out.Close() != 0)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
@@ -140,10 +134,21 @@ std::uintmax_t TotalSize(const std::vector<std::filesystem::path>& files)
 
 double FloorSeconds(const std::vector<std::filesystem::path>& files)
 {
-    std::vector<char> buffer(kReadChunk);
     return BestSeconds(kRounds, [&] {
         for (const std::filesystem::path& file : files)
-            ReadWhole(file, buffer);
+            ReadOnce(file);
+    });
+}
+
+double WriteFloorSeconds(const std::vector<std::filesystem::path>& files, const std::filesystem::path& folder)
+{
+    std::vector<std::string> contents;
+    for (const std::filesystem::path& file : files)
+        contents.push_back(ReadFileBytes(file));
+    std::filesystem::create_directories(folder);
+    return BestSeconds(kRounds, [&] {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            WriteWhole(folder / files[i].filename(), contents[i]);
     });
 }
 
@@ -164,7 +169,8 @@ void PrintHeading(const std::filesystem::path& folder, double buildSeconds)
     std::printf("catalogue: %d classes, %d methods, %d properties, %.1f MB, written in %.1f s\n", kClasses,
                 kClasses * kMethodsPerClass, kClasses * kPropertiesPerClass,
                 TotalSize(CatalogueFiles(folder)) / kMegabyte, buildSeconds);
-    std::printf("best of %d rounds; floor: one read() pass over the operation's files; ratio: time / floor\n",
+    std::printf("best of %d rounds; floor: one read() pass over the files an operation reads, one write() of each\n"
+                "file it writes; ratio: time / floor\n",
                 kRounds);
     std::printf("%-40s %12s %12s %10s %8s\n", "operation", "time ms", "floor ms", "files MB", "ratio");
 }

@@ -1,7 +1,8 @@
 // The large catalogue that the catalogue and wizard benchmarks measure on
 // (10 000 classes, 500 000 methods, 200 000 properties), the tables opened as
 // each program opens them, and the floor they are set beside: one plain read()
-// pass over the files an operation uses. Also the rows the benchmarks print.
+// pass over the files an operation uses, or one write() of each for one that
+// writes them. Also the rows the benchmarks print.
 #pragma once
 
 #include <cstdint>
@@ -52,8 +53,12 @@ void BuildLargeCatalogue(const std::filesystem::path& folder);
 
 std::vector<std::filesystem::path> CatalogueFiles(const std::filesystem::path& folder);
 std::uintmax_t TotalSize(const std::vector<std::filesystem::path>& files);
-// The floor: every byte of the files read once, with nothing done to them.
+// The floor of what reads the files: every byte of them read once, with
+// nothing done to them.
 double FloorSeconds(const std::vector<std::filesystem::path>& files);
+// The floor of what writes them: each file's finished bytes written with one
+// write() into a new file of that name in folder, created as the writer does.
+double WriteFloorSeconds(const std::vector<std::filesystem::path>& files, const std::filesystem::path& folder);
 
 // A measured operation that gave a wrong result is no figure: it throws.
 void Expect(bool holds, const std::string& what);

@@ -1,8 +1,9 @@
 // How MakeCatalogue's import grows with its header: one generated header of
 // 1 000, 3 000 and 10 000 classes imported into a fresh catalogue by the tool
-// itself, beside one plain reading of that header (the floor) and the one
-// scanner pass that gives the tool every class with its members. The time per
-// class stays flat while the import is linear in the number of classes.
+// itself, beside its floor, the three tables it made written with one write()
+// each, and the one scanner pass that gives the tool every class with its
+// members. The time per class stays flat while the import is linear in the
+// number of classes.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include "bench/BestTime.h"
 #include "bench/GeneratedHeader.h"
 #include "bench/LargeCatalogue.h"
+#include "bench/MachineLoad.h"
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
 #include "scanner/ClassScanner.h"
@@ -55,12 +57,13 @@ int StoredClasses(const std::filesystem::path& folder)
     return names.RecordCount();
 }
 
-// Each round imports into a fresh directory, which the tool creates.
-double ImportSeconds(const TempDir& work, const std::string& header, int classes)
+// Each round imports into a fresh directory, which the tool creates; folder
+// receives the last round's.
+double ImportSeconds(const TempDir& work, const std::string& header, int classes, std::filesystem::path& folder)
 {
     int round = 0;
     return BestOfRounds(kRounds, [&] {
-        const std::filesystem::path folder = work.Path(std::to_string(classes) + "-" + std::to_string(++round));
+        folder = work.Path(std::to_string(classes) + "-" + std::to_string(++round));
         const double seconds = SecondsOf([&] { RunMakeCatalogue(folder, header); });
         Expect(StoredClasses(folder) == classes, "the classes stored from " + header);
         return seconds;
@@ -73,23 +76,27 @@ int main()
 {
     try {
         const TempDir work;
-        std::printf("best of %d rounds; floor: one read() pass over the header\n", kRounds);
+        PrintMachineLoad("at start");
+        std::printf("best of %d rounds; floor: the three tables made written with one write() each\n", kRounds);
         std::printf("%8s %10s %12s %10s %10s %8s %12s\n", "classes", "header MB", "import ms", "scan ms",
                     "floor ms", "ratio", "ms per 1000");
         for (int classes : kClassCounts) {
             const std::string header = work.Path("Generated" + std::to_string(classes) + ".h");
             WriteGeneratedHeader(header, classes);
-            const double seconds = ImportSeconds(work, header, classes);
+            std::filesystem::path imported;
+            const double seconds = ImportSeconds(work, header, classes, imported);
             const double scanSeconds = BestSeconds(kRounds, [&] {
                 Expect(ReadHeaderClasses(header.c_str()).size() == static_cast<size_t>(classes), "the classes read");
             });
-            const double floorSeconds = FloorSeconds({header});
+            const double floorSeconds =
+                WriteFloorSeconds(CatalogueFiles(imported), work.Path("floor-" + std::to_string(classes)));
             std::printf("%8d %10.1f %12.1f %10.2f %10.2f %8.0f %12.1f\n", classes,
                         std::filesystem::file_size(header) / kMegabyte, seconds * kMillisecondsPerSecond,
                         scanSeconds * kMillisecondsPerSecond, floorSeconds * kMillisecondsPerSecond,
                         seconds / floorSeconds,
                         seconds * kMillisecondsPerSecond * kClassesPerRow / classes);
         }
+        PrintMachineLoad("at end");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "makecatalogue_bench: %s\n", failure.what());
         return 1;

@@ -1,58 +1,47 @@
 // How fast and how lean the header scanner reads. Speed: ListHeaderClasses,
 // ReadClassMembers and ReadHeaderClasses over a generated component header and
-// over one made at run time of the machine's own C++ and Qt headers, beside a
-// getc_unlocked loop over the same file (the floor for a reader that takes one
-// character at a time) and universal-ctags. Memory: the peak of a child process
-// that scans a 100 MB one-line header, beside one that scans an empty header.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// over the machine's own headers file by file, beside their floor, one read()
+// and memchr pass over the same bytes (a getc_unlocked loop, the floor of a
+// reader that takes one character at a time, stands beside it), in process and
+// as whole processes, and universal-ctags over the same files with the classes
+// each finds. Memory: the peak of a child process that scans a 100 MB one-line
+// header, beside one that scans an empty header.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/BestTime.h"
+#include "bench/ChildProcess.h"
 #include "bench/GeneratedHeader.h"
+#include "bench/MachineHeaders.h"
+#include "bench/MachineLoad.h"
+#include "bench/ReadFloor.h"
 #include "platform/text/Strings.h"
 #include "scanner/ClassScanner.h"
 #include "tests/support/TempDir.h"
 
-extern char** environ;
-
 namespace {
+
+using Paths = std::vector<std::string>;
 
 constexpr size_t kHeaderBytes = 16 * 1024 * 1024;
 constexpr size_t kOneLineBytes = 100 * 1024 * 1024;
 constexpr int kRounds = 10;  // the best round counts: the others met a busy machine
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kKilobytesPerMegabyte = 1024.0;
-constexpr const char* kScanOption = "--scan";  // the child's mode: scan one file and exit
-constexpr const char* kMachineHeaderFolders[] = {"/usr/include/c++/12", "/usr/include/x86_64-linux-gnu/qt6"};
-
-// Every regular file under the folders, in name order; false when there are none.
-bool WriteMachineHeader(const std::string& path)
-{
-    std::vector<std::filesystem::path> files;
-    for (const char* folder : kMachineHeaderFolders) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-            if (entry.is_regular_file())
-                files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    std::ofstream out(path, std::ios::binary);
-    for (const std::filesystem::path& file : files)
-        out << std::ifstream(file, std::ios::binary).rdbuf();
-    return !files.empty();
-}
+// The child's modes: scan one file and print the peak; list the classes of,
+// or make the floor's pass over, each file of a list.
+constexpr const char* kScanOption = "--scan";
+constexpr const char* kListOption = "--list-classes";
+constexpr const char* kFloorOption = "--floor";
 
 // One statement on one line, a method whose parameters never end.
 void WriteOneLineHeader(const std::string& path)
@@ -71,6 +60,8 @@ void WriteOneLineHeader(const std::string& path)
 void GetcUnlockedLoop(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        throw std::runtime_error("cannot open " + path);
     long sum = 0;
     for (int c = getc_unlocked(file); c != EOF; c = getc_unlocked(file))
         sum += c;
@@ -79,69 +70,162 @@ void GetcUnlockedLoop(const std::string& path)
         std::printf("(empty file)\n");
 }
 
-// Runs universal-ctags as a child process, its tags written beside the header
-// (it cannot truncate /dev/null); false when it is not there or fails.
-bool RunCtags(const std::string& path)
+size_t ListedClasses(const Paths& headers)
 {
-    const std::string tags = path + ".tags";
-    const char* argv[] = {"ctags", "--language-force=C++", "--kinds-C++=c", "-f", tags.c_str(), path.c_str(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "ctags", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    TStringList classes;
+    for (const std::string& header : headers)
+        ListHeaderClasses(header.c_str(), classes);
+    return classes.Count();
+}
+
+// Runs universal-ctags once over the files of a list, each parsed on its own,
+// its tags written beside the list (it cannot truncate /dev/null); false when
+// it is not there or fails.
+bool RunCtags(const std::string& list, const std::string& tags)
+{
+    return RunChild({"ctags", "--language-force=C++", "--kinds-C++=c", "-f", tags, "-L", list}, true);
+}
+
+size_t TagLines(const std::string& tags)
+{
+    std::ifstream in(tags);
+    size_t lines = 0;
+    for (std::string line; std::getline(in, line);)
+        lines += !line.starts_with("!_TAG_");  // the header lines of the format
+    return lines;
+}
+
+double TotalMegabytes(const Paths& files)
+{
+    std::uintmax_t bytes = 0;
+    for (const std::string& file : files)
+        bytes += std::filesystem::file_size(file);
+    return bytes / kMegabyte;
 }
 
 void PrintSpeed(const char* what, double megabytes, double seconds, double floorSeconds)
 {
-    std::printf("  %-32s %8.1f MB/s  (%.3f s)  %5.2f of the floor\n", what, megabytes / seconds, seconds,
-                floorSeconds / seconds);
+    std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x the floor\n", what, megabytes / seconds, seconds * 1000,
+                seconds / floorSeconds);
 }
 
-// Some class the header lists, for ReadClassMembers: the one in the middle.
-std::string MiddleClass(const std::string& header)
+// Some class the headers list, for ReadClassMembers: the one in the middle.
+std::string MiddleClass(const Paths& headers)
 {
     TStringList classes;
-    ListHeaderClasses(header.c_str(), classes);
+    for (const std::string& header : headers)
+        ListHeaderClasses(header.c_str(), classes);
     return classes.Count() == 0 ? std::string() : classes.Strings(classes.Count() / 2);
 }
 
-void MeasureSpeed(const char* title, const std::string& header)
+// The floor, the getc loop and every scanner operation over each file, in process.
+void MeasureInProcess(const Paths& headers, double megabytes)
 {
-    const double megabytes = std::filesystem::file_size(header) / kMegabyte;
-    const std::string wanted = MiddleClass(header);
-    std::printf("%s: %.1f MB\n", title, megabytes);
-
-    const double floorSeconds = BestSeconds(kRounds, [&] { GetcUnlockedLoop(header); });
-    size_t listed = 0;
-    const double listSeconds = BestSeconds(kRounds, [&] {
-        TStringList classes;
-        ListHeaderClasses(header.c_str(), classes);
-        listed = classes.Count();
+    const std::string wanted = MiddleClass(headers);
+    const double floorSeconds = BestSeconds(kRounds, [&] { ReadAndSearchEach(headers); });
+    const double getcSeconds = BestSeconds(kRounds, [&] {
+        for (const std::string& header : headers)
+            GetcUnlockedLoop(header);
     });
+    size_t listed = 0;
+    const double listSeconds = BestSeconds(kRounds, [&] { listed = ListedClasses(headers); });
     size_t collected = 0;
     const double membersSeconds = BestSeconds(kRounds, [&] {
         TStringList properties;
         TStringList methods;
-        ReadClassMembers(header.c_str(), wanted.c_str(), properties, methods);
+        for (const std::string& header : headers)
+            ReadClassMembers(header.c_str(), wanted.c_str(), properties, methods);
         collected = properties.Count() + methods.Count();
     });
     size_t classesRead = 0;
-    const double allSeconds = BestSeconds(kRounds, [&] { classesRead = ReadHeaderClasses(header.c_str()).size(); });
+    const double allSeconds = BestSeconds(kRounds, [&] {
+        classesRead = 0;
+        for (const std::string& header : headers)
+            classesRead += ReadHeaderClasses(header.c_str()).size();
+    });
     std::printf("  classes listed: %zu; members of %s: %zu; classes read at once: %zu\n", listed, wanted.c_str(),
                 collected, classesRead);
-
-    PrintSpeed("getc_unlocked loop (floor)", megabytes, floorSeconds, floorSeconds);
+    std::printf("  in process, best of %d:\n", kRounds);
+    PrintSpeed("read() + memchr pass (floor)", megabytes, floorSeconds, floorSeconds);
+    PrintSpeed("getc_unlocked loop", megabytes, getcSeconds, floorSeconds);
     PrintSpeed("ListHeaderClasses", megabytes, listSeconds, floorSeconds);
     PrintSpeed("ReadClassMembers", megabytes, membersSeconds, floorSeconds);
     PrintSpeed("ReadHeaderClasses (both modes)", megabytes, allSeconds, floorSeconds);
+}
 
+// The floor and ListHeaderClasses as child processes of their own over the
+// files of a list, taken in turn round by round; gives the scanner's best.
+double MeasureWholeProcesses(const std::string& list, double megabytes)
+{
+    const std::string self = SelfPath();
+    double floorSeconds = std::numeric_limits<double>::infinity();
+    double listSeconds = floorSeconds;
+    for (int round = 0; round < kRounds; ++round) {
+        floorSeconds = std::min(floorSeconds, ChildSeconds({self, kFloorOption, list}, false));
+        listSeconds = std::min(listSeconds, ChildSeconds({self, kListOption, list}, false));
+    }
+    std::printf("  as whole processes, best of %d, taken in turn:\n", kRounds);
+    PrintSpeed("read() + memchr pass (floor)", megabytes, floorSeconds, floorSeconds);
+    PrintSpeed("ListHeaderClasses", megabytes, listSeconds, floorSeconds);
+    return listSeconds;
+}
+
+// The scanner and its floors over a set of files, each read on its own.
+void MeasureSet(const TempDir& folder, const char* title, const Paths& headers)
+{
+    const double megabytes = TotalMegabytes(headers);
+    std::printf("%s: %zu file(s), %.1f MB\n", title, headers.size(), megabytes);
+    MeasureInProcess(headers, megabytes);
+    const std::string list = folder.Write("Headers.list", "");
+    WriteFileList(list, headers);
+    MeasureWholeProcesses(list, megabytes);
+}
+
+// ctags is one process over every file of the set, each parsed on its own; it
+// is set beside the scanner's process over the same list.
+void CompareWithCtags(const TempDir& folder, const Paths& headers)
+{
+    const std::string list = folder.Write("Ctags.list", "");
+    WriteFileList(list, headers);
+    const std::string tags = folder.Path("Headers.tags");
     bool ctagsRan = true;
-    const double ctagsSeconds = BestSeconds(kRounds, [&] { ctagsRan = RunCtags(header) && ctagsRan; });
-    if (ctagsRan)
-        PrintSpeed("universal-ctags (classes)", megabytes, ctagsSeconds, floorSeconds);
-    else
+    const double ctagsSeconds = BestSeconds(kRounds, [&] { ctagsRan = RunCtags(list, tags) && ctagsRan; });
+    if (!ctagsRan) {
         std::printf("  universal-ctags: not run (ctags missing or failed)\n");
+        return;
+    }
+    const double listSeconds = BestSeconds(kRounds, [&] { ChildSeconds({SelfPath(), kListOption, list}, false); });
+    const double megabytes = TotalMegabytes(headers);
+    std::printf("  universal-ctags over the same files, each on its own, as whole processes, best of %d:\n", kRounds);
+    std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x ListHeaderClasses\n", "universal-ctags (classes)",
+                megabytes / ctagsSeconds, ctagsSeconds * 1000, ctagsSeconds / listSeconds);
+    std::printf("  %-36s %8.1f MB/s  %8.1f ms\n", "ListHeaderClasses", megabytes / listSeconds, listSeconds * 1000);
+    std::printf("  classes found: universal-ctags %zu, ListHeaderClasses %zu\n", TagLines(tags), ListedClasses(headers));
+}
+
+// The same bytes as one file: where a file's opening no longer counts.
+std::string ConcatenatedFile(const TempDir& folder, const Paths& headers)
+{
+    const std::string path = folder.Path("Machine.h");
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& header : headers)
+        out << std::ifstream(header, std::ios::binary).rdbuf();
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+void MeasureMachineHeaders(const TempDir& folder)
+{
+    const Paths headers = MachineHeaders();
+    if (headers.empty()) {
+        std::printf("the machine's headers (%s): not found\n", MachineHeaderFolders().c_str());
+        return;
+    }
+    std::printf("the machine's headers: every file under %s\n", MachineHeaderFolders().c_str());
+    MeasureSet(folder, "the machine's headers, file by file", headers);
+    CompareWithCtags(folder, headers);
+    MeasureSet(folder, "the machine's headers in one file", {ConcatenatedFile(folder, headers)});
 }
 
 // The peak resident memory of this process, in MB. Not ru_maxrss: a spawned
@@ -166,24 +250,11 @@ int ScanOnly(const char* header, const char* title)
     TStringList methods;
     ReadClassMembers(header, classes.Count() > 0 ? classes.Strings(0).c_str() : "", properties, methods);
     ReadHeaderClasses(header);
-    std::printf("  %-32s %8.1f MB\n", title, PeakMegabytes());
+    std::printf("  %-36s %8.1f MB\n", title, PeakMegabytes());
     return 0;
 }
 
 // A fresh process for each measurement, so that nothing of this one counts.
-void PrintPeakOfChildScanning(const std::string& header, const std::string& title)
-{
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const char* argv[] = {self.c_str(), kScanOption, header.c_str(), title.c_str(), nullptr};
-    std::fflush(stdout);
-    pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
-        throw std::runtime_error("cannot start " + self);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the scanning child failed");
-}
-
 void MeasurePeakMemory(const TempDir& folder)
 {
     const std::string oneLine = folder.Path("OneLine.h");
@@ -191,30 +262,45 @@ void MeasurePeakMemory(const TempDir& folder)
     const std::string empty = folder.Write("Empty.h", "");
     const double lineMegabytes = std::filesystem::file_size(oneLine) / kMegabyte;
     std::printf("peak memory of a process that runs ListHeaderClasses, ReadClassMembers and ReadHeaderClasses:\n");
-    PrintPeakOfChildScanning(empty, "an empty header");
-    PrintPeakOfChildScanning(oneLine, std::to_string(static_cast<int>(lineMegabytes)) + " MB one-line header");
+    const std::string oneLineTitle = std::to_string(static_cast<int>(lineMegabytes)) + " MB one-line header";
+    for (const auto& [header, title] : {std::pair{empty, std::string("an empty header")}, {oneLine, oneLineTitle}}) {
+        if (!RunChild({SelfPath(), kScanOption, header, title}, false))
+            throw std::runtime_error("the scanning child failed");
+    }
     std::filesystem::remove(oneLine);
+}
+
+// A child's mode, or -1 when the arguments name none.
+int RunChildMode(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], kScanOption) == 0)
+        return ScanOnly(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], kListOption) == 0)
+        return ListedClasses(ReadFileList(argv[2])) > 0 ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], kFloorOption) == 0) {
+        const Paths files = ReadFileList(argv[2]);
+        return ReadAndSearchEach(files) <= TotalMegabytes(files) * kMegabyte ? 0 : 1;
+    }
+    return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], kScanOption) == 0)
-        return ScanOnly(argv[2], argv[3]);
     try {
+        if (const int childResult = RunChildMode(argc, argv); childResult >= 0)
+            return childResult;
+        PrintMachineLoad("at start");
         TempDir folder;
         MeasurePeakMemory(folder);
 
         const std::string generated = folder.Path("Generated.h");
         WriteGeneratedHeader(generated, static_cast<int>(kHeaderBytes / GeneratedClass(0).size()));
-        MeasureSpeed("generated component header", generated);
+        MeasureSet(folder, "generated component header", {generated});
 
-        const std::string machine = folder.Path("Machine.h");
-        if (WriteMachineHeader(machine))
-            MeasureSpeed("the machine's C++ and Qt headers in one file", machine);
-        else
-            std::printf("the machine's C++ and Qt headers: not found\n");
+        MeasureMachineHeaders(folder);
+        PrintMachineLoad("at end");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "scanner_bench: %s\n", failure.what());
         return 1;

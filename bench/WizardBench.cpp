@@ -1,7 +1,8 @@
 // How fast the wizard dialog answers on the large catalogue of the catalogue
 // benchmark: from constructing TPagesDlg to its filled base-class list, and
 // one ComboBox1Change for a class near the end, each beside one plain read()
-// of the files it goes through. Runs on Qt's offscreen platform.
+// of the files it goes through; the same construction on an empty catalogue
+// is the baseline, the dialog's own cost. Runs on Qt's offscreen platform.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "Expert/wizard/PagesDlg.h"
 #include "bench/BestTime.h"
 #include "bench/LargeCatalogue.h"
+#include "bench/MachineLoad.h"
 #include "bench/WizardCreation.h"
 #include "catalogue/CatalogueTables.h"
 #include "platform/forms/Application.h"
@@ -25,12 +27,22 @@ void ExpectNoBox(const TScriptedPresenter& script, const std::string& during)
     Expect(script.Boxes().empty(), during + " reported: " + (script.Boxes().empty() ? "" : script.Boxes()[0].Text));
 }
 
-void MeasureCreation(const std::filesystem::path& folder, const TScriptedPresenter& script)
+void MeasureCreation(const std::filesystem::path& folder, int classes, const std::string& operation,
+                     const TScriptedPresenter& script)
 {
-    const double seconds = BestWizardCreationSeconds(folder);
+    const double seconds = BestWizardCreationSeconds(folder, classes);
     ExpectNoBox(script, "creating the dialog");
     const std::vector<std::filesystem::path> files = {folder / kNamesFile};
-    PrintRow("TPagesDlg to its filled base-class list", seconds, FloorSeconds(files), TotalSize(files));
+    PrintRow(operation, seconds, FloorSeconds(files), TotalSize(files));
+}
+
+// The dialog with nothing to list: what its construction costs whatever the catalogue.
+void MeasureEmptyCreation(const TempDir& work, const TScriptedPresenter& script)
+{
+    const std::filesystem::path empty = work.Path("empty");
+    std::filesystem::create_directory(empty);
+    CreateCatalogueTables(empty.string());
+    MeasureCreation(empty, 0, "TPagesDlg, empty catalogue (baseline)", script);
 }
 
 // A pick goes through all three tables: the lookup and both member lists.
@@ -54,6 +66,7 @@ int main()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     try {
+        PrintMachineLoad("at start");
         Application->Initialize();
         const TScriptedPresenter script;
         const TempDir work;
@@ -61,8 +74,10 @@ int main()
         std::filesystem::create_directory(large);
         const double buildSeconds = SecondsOf([&] { BuildLargeCatalogue(large); });
         PrintHeading(large, buildSeconds);
-        MeasureCreation(large, script);
+        MeasureEmptyCreation(work, script);
+        MeasureCreation(large, kClasses, "TPagesDlg to its filled base-class list", script);
         MeasureBaseClassChange(large, script);
+        PrintMachineLoad("at end");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "wizard_bench: %s\n", failure.what());
         return 1;

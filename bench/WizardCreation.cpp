@@ -9,13 +9,13 @@
 #include "bench/LargeCatalogue.h"
 #include "tests/support/TempDir.h"
 
-double BestWizardCreationSeconds(const std::filesystem::path& folder)
+double BestWizardCreationSeconds(const std::filesystem::path& folder, int classes)
 {
     const ScopedCurrentDirectory inFolder(folder);
     return BestOfRounds(kRounds, [&] {
         std::unique_ptr<TPagesDlg> dialog;
         const double took = SecondsOf([&] { dialog.reset(NewForm<TPagesDlg>(nullptr)); });
-        Expect(dialog->ComboBox1->Items->Count() == kClasses,
+        Expect(dialog->ComboBox1->Items->Count() == classes,
                "the base-class list holds " + std::to_string(dialog->ComboBox1->Items->Count()));
         return took;
     });

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "bench/LargeCatalogue.h"
+
 // The best of kRounds constructions of TPagesDlg in folder (the catalogue
-// opened and the base-class list filled), each checked to list every class.
-double BestWizardCreationSeconds(const std::filesystem::path& folder);
+// opened and the base-class list filled), each checked to list classes classes.
+double BestWizardCreationSeconds(const std::filesystem::path& folder, int classes = kClasses);
