@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/forms/AltKeys.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Cp1251.h"
 
@@ -48,6 +49,7 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     HoldCp1251Text(combo_->lineEdit());
+    RefuseAltLetters(combo_);  // the focus is the combo box's, which hands keys on to its line directly
     QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, [this] { Change(); });
     QObject::connect(combo_, &QComboBox::activated, [this] { Change(); });
 }

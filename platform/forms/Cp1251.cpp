@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/forms/AltKeys.h"
 #include "platform/text/Cp1251.h"
 #include "platform/text/Exception.h"
 
@@ -59,4 +60,5 @@ void HoldCp1251Text(QLineEdit* line)
     line->setValidator(new Cp1251Validator(line));
     line->setMaxLength(std::numeric_limits<int>::max());  // Qt's default would cut at 32767
     line->setCompleter(nullptr);                           // an editable combo box's would add to the text
+    RefuseAltLetters(line);
 }

@@ -16,5 +16,6 @@ bool IsCp1251(const QString& text);
 
 // Makes a line of an edit, a combo box or a grid cell hold what the system's
 // texts can: typed input that Windows-1251 cannot hold is refused, no length
-// limit cuts a text short, and nothing completes what the user types.
+// limit cuts a text short, nothing completes what the user types, and Alt with
+// a letter that no accelerator took types nothing.
 void HoldCp1251Text(QLineEdit* line);

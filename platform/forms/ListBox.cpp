@@ -27,12 +27,38 @@ bool IsMoveKey(int key)
     }
 }
 
+bool IsSpaceKey(const QEvent* event)
+{
+    if (!event || event->type() != QEvent::KeyPress)
+        return false;
+    int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Select;
+}
+
+// Only the left button picks; a press of another, or a drag with one, leaves the selection.
+bool IsOtherButton(const QEvent* event)
+{
+    if (!event)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
+    case QEvent::MouseMove:
+        return !(static_cast<const QMouseEvent*>(event)->buttons() & Qt::LeftButton);
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
-// The platform's list box tells of a pick when the mouse button goes up, even
+// The platform's list box tells of a pick when the left button goes up, even
 // when the click left the selection as it was; a selection that follows the
 // mouse while the button is down waits for that. A click on the empty area
-// below the items is no pick and keeps the selection.
+// below the items, or with another button, is no pick and keeps the selection.
+// No click or key takes the selection away (Qt's Ctrl+click and Ctrl+Space would).
 class TListBox::TListWidget : public QListWidget {
 public:
     explicit TListWidget(TListBox& box) : box_(box), delegate_(new TListItemDelegate(this))
@@ -44,9 +70,27 @@ public:
     void SetItemHeight(int height) { delegate_->SetItemHeight(height); }
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        if (command & QItemSelectionModel::Deselect || IsSpaceKey(event) || IsOtherButton(event))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+
+    // With nothing selected the search starts at the first item: Qt's cursor may
+    // stand on it already, and Qt would start after it.
+    void keyboardSearch(const QString& search) override
+    {
+        if (box_.ItemIndex() < 0)
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        QListWidget::keyboardSearch(search);
+    }
+
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (!indexAt(event->position().toPoint()).isValid()) {
+        if (IsOtherButton(event) || !indexAt(event->position().toPoint()).isValid()) {
             setFocus(Qt::MouseFocusReason);
             event->accept();
             return;

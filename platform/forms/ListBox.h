@@ -1,6 +1,7 @@
 // A single-selection, unsorted list box. Items is what the program appends to;
-// ItemIndex is the selected item, -1 for none. A pick by the user runs OnClick:
-// a selection moved by the keyboard, and every click, also one on the selected
+// ItemIndex is the selected item, -1 for none, and only the program clears it.
+// A pick by the user runs OnClick: a selection moved by the keyboard (arrows,
+// a typed letter), and every click of the left button, also one on the selected
 // item; changes made by the program run nothing.
 #pragma once
 

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -29,21 +27,8 @@
 #include "platform/forms/Panel.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/text/Exception.h"
+#include "tests/platform/forms/UserInput.h"
 #include "tests/support/LabelRoom.h"
-
-namespace {
-
-// A left click as the mouse gives it, at a point of the widget (an item view's viewport).
-void ClickAt(QWidget* widget, const QPoint& at)
-{
-    const QPointF global = widget->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-}  // namespace
 
 TEST(Form, GeometryIsTheOuterSizeAndTheClientAreaLiesBelowTheMenu)
 {
@@ -332,31 +317,6 @@ TEST(StringGrid, FixedHeadersAreNotEditableAndCellsHoldBytes)
 }
 
 namespace {
-
-// A key as the user types it: to the widget that has the focus.
-void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &release);
-}
-
-// The form shown and active, the control focused, so that typed keys reach it as they would.
-void GiveFocus(TForm& form, TControl* control)
-{
-    form.Show();
-    QApplication::setActiveWindow(form.Widget());
-    control->Widget()->setFocus();
-}
-
-void TypeText(const QString& text)
-{
-    for (QChar character : text)
-        Type(character.toUpper().unicode(), Qt::NoModifier, character);  // Qt's key codes are the upper-case letters
-}
 
 // The new-method dialog's argument grid: 3 columns, 5 rows, one fixed of each, focused in a shown window.
 struct ArgumentGrid {
