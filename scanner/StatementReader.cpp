@@ -1,6 +1,7 @@
 // The statement reader takes the text reader's buffer in runs. Inside a
-// statement most bytes only get stored: they are copied sixteen at a time while
-// the chunk is searched for the first byte that needs a test; comments and
+// statement most bytes only get stored: they are copied sixty-four at a time,
+// the block's bytes that need a test found once as one bit each (sixteen at a
+// time near the end of the bytes in hand); comments and
 // dropped lines are searched with memchr. The order of the tests in
 // ScanStatement is what decides the odd cases (a brace right after a comment is
 // not counted, a '#' after a comment is text).
