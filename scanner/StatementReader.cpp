@@ -1,6 +1,7 @@
 // The statement reader takes the text reader's buffer in runs. Inside a
-// statement most bytes only get stored: they are copied sixteen at a time while
-// the chunk is searched for the first byte that needs a test; comments and
+// statement most bytes only get stored: they are copied sixty-four at a time,
+// the block's bytes that need a test found once as one bit each (sixteen at a
+// time near the end of the bytes in hand); comments and
 // dropped lines are searched with memchr. The order of the tests in
 // ScanStatement is what decides the odd cases (a brace right after a comment is
 // not counted, a '#' after a comment is text).
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/text/ByteChunk.h"
 #include "scanner/Token.h"
 
 namespace {
@@ -40,11 +42,10 @@ constexpr std::array<bool, kByteValues> kStoredOnly = [] {
     return stored;
 }();
 
-constexpr size_t kChunk = 16;  // one vector register on every target that has one
-using TChunk = unsigned char __attribute__((vector_size(kChunk)));
-using THalf = std::uint64_t;
-constexpr unsigned kBitsPerByte = 8;
-static_assert(std::endian::native == std::endian::little, "FirstSet counts the lanes from the low end of each half");
+constexpr size_t kChunk = kByteChunk;
+using TChunk = TByteChunk;
+constexpr size_t kBlock = 4 * kChunk;  // one bit a byte in a 64-bit word
+constexpr unsigned kBlockChunks = kBlock / kChunk;
 
 // A lane of all ones where the chunk holds a tested byte; unrolled into one
 // comparison with a constant per tested byte.
@@ -54,26 +55,33 @@ auto TestedLanes(TChunk chunk, std::index_sequence<Index...>)
     return ((chunk == kTested[Index]) | ...);
 }
 
-// The first lane of all ones, or kChunk.
-template <typename Lanes>
-unsigned FirstSet(Lanes lanes)
+auto TestedLanes(TChunk chunk, bool colonTested)
 {
-    THalf halves[2];
-    std::memcpy(halves, &lanes, kChunk);
-    if (halves[0] != 0)
-        return __builtin_ctzll(halves[0]) / kBitsPerByte;
-    if (halves[1] != 0)
-        return sizeof(THalf) + __builtin_ctzll(halves[1]) / kBitsPerByte;
-    return kChunk;
+    auto lanes = TestedLanes(chunk, std::make_index_sequence<kTested.size()>());
+    if (colonTested)
+        lanes |= chunk == kColon;
+    return lanes;
 }
 
 // Where the first byte of the chunk that needs a test stands, or kChunk.
 unsigned FirstTested(TChunk chunk, bool colonTested)
 {
-    auto lanes = TestedLanes(chunk, std::make_index_sequence<kTested.size()>());
-    if (colonTested)
-        lanes |= chunk == kColon;
-    return FirstSet(lanes);
+    return FirstLane(TestedLanes(chunk, colonTested));
+}
+
+// Bit i set where block[i] needs a test.
+std::uint64_t TestedBits(const unsigned char* block, bool colonTested)
+{
+    std::uint64_t bits = 0;
+    for (unsigned i = 0; i < kBlockChunks; ++i)
+        bits |= std::uint64_t{LaneBits(TestedLanes(LoadChunk(block + i * kChunk), colonTested))} << (i * kChunk);
+    return bits;
+}
+
+void CopyBlock(char* to, const unsigned char* from)
+{
+    for (unsigned i = 0; i < kBlockChunks; ++i)
+        StoreChunk(to + i * kChunk, LoadChunk(from + i * kChunk));
 }
 
 // Where the first byte of the chunk that is not white space stands, or kChunk.
@@ -82,7 +90,7 @@ unsigned FirstNonBlank(TChunk chunk)
     constexpr unsigned char kFirstControlBlank = '\t';
     constexpr unsigned char kControlBlanks = '\r' - '\t';
     const auto blank = (chunk == ' ') | (static_cast<TChunk>(chunk - kFirstControlBlank) <= kControlBlanks);
-    return FirstSet(~blank);
+    return FirstLane(~blank);
 }
 
 const unsigned char* Find(const unsigned char* next, const unsigned char* end, unsigned char c)
@@ -149,11 +157,51 @@ const unsigned char* PassBlanks(const unsigned char* p, const unsigned char* end
     return p;
 }
 
-// Stores the bytes that need no test, copying whole chunks ahead into the room
+// What a run stopped at may need nothing but to be stored (a ':' too far into
+// the text to end a label, a '/' that opens no comment), or passed over (a
+// line feed).
+bool IsPlainInRun(const unsigned char* p, const unsigned char* end, const TTextInHand& hand)
+{
+    const unsigned char c = *p;
+    const bool plainColon = c == kColon && hand.length >= kLongestLabel;
+    const bool plainSlash = c == '/' && p + 1 != end && p[1] != '/' && p[1] != '*';
+    return c == '\n' || plainColon || plainSlash;
+}
+
+// Stores the bytes that need no test, copying whole blocks and chunks ahead into the room
 // the text keeps past the limit, and passes over line feeds; gives where it
 // stops, at a byte that needs a test or at end.
 const unsigned char* StoreUntested(const unsigned char* p, const unsigned char* end, TTextInHand& hand, bool member)
 {
+    // A block's bits are found once; its bytes are copied whole and again from
+    // past each line feed, which the text leaves out.
+    while (static_cast<size_t>(end - p) >= kBlock) {
+        const unsigned char* const block = p;
+        std::uint64_t tested = TestedBits(block, member && hand.length < kLongestLabel);
+        CopyBlock(hand.text + hand.length, block);  // the length is at most the limit
+        size_t copied = 0;  // block[copied] stands at hand.text + hand.length
+        for (;;) {
+            if (tested == 0) {
+                hand.Grow(kBlock - copied);
+                p = block + kBlock;
+                break;
+            }
+            const size_t at = std::countr_zero(tested);
+            tested &= tested - 1;
+            hand.Grow(at - copied);
+            p = block + at;
+            if (!IsPlainInRun(p, end, hand))
+                return p;
+            copied = at + 1;
+            if (*p++ != '\n') {
+                hand.Grow(1);  // already copied with the block
+                continue;
+            }
+            if (static_cast<size_t>(end - p) < kBlock)
+                break;
+            CopyBlock(hand.text + hand.length, p);
+        }
+    }
     while (static_cast<size_t>(end - p) >= kChunk) {
         TChunk chunk;
         std::memcpy(&chunk, p, kChunk);
@@ -163,14 +211,9 @@ const unsigned char* StoreUntested(const unsigned char* p, const unsigned char* 
         hand.Grow(stored);
         if (stored == kChunk)
             continue;
-        // What the chunk stopped at may need nothing but to be stored, or passed over.
-        const unsigned char c = *p;
-        const bool plainColon = c == kColon && hand.length >= kLongestLabel;
-        const bool plainSlash = c == '/' && p + 1 != end && p[1] != '/' && p[1] != '*';
-        if (c != '\n' && !plainColon && !plainSlash)
+        if (!IsPlainInRun(p, end, hand))
             return p;
-        ++p;
-        if (c != '\n')
+        if (*p++ != '\n')
             hand.Grow(1);  // already copied with the chunk
     }
     for (; p != end && kStoredOnly[*p]; ++p)
@@ -203,7 +246,7 @@ int SkipBlockComment(TextModeReader& file)
 }
 
 StatementReader::StatementReader(StatementMode mode)
-    : mode_(mode), text_(std::make_unique_for_overwrite<char[]>(kStatementLimit + kChunk))
+    : mode_(mode), text_(std::make_unique_for_overwrite<char[]>(kStatementLimit + kBlock))
 {
     text_[0] = '\0';
 }

@@ -36,10 +36,12 @@ TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode)
         return TOpenedFile::Failed(errno);
     if (!S_ISREG(status.st_mode))
         return TOpenedFile::NotRegular();
-    int openFlags = ::fcntl(file.Descriptor(), F_GETFL);
-    if (openFlags < 0 || ::fcntl(file.Descriptor(), F_SETFL, openFlags & ~O_NONBLOCK) != 0)
-        return TOpenedFile::Failed(errno);
-    return file;
+    if ((flags & O_NONBLOCK) == 0) {
+        const int openFlags = ::fcntl(file.Descriptor(), F_GETFL);
+        if (openFlags < 0 || ::fcntl(file.Descriptor(), F_SETFL, openFlags & ~O_NONBLOCK) != 0)
+            return TOpenedFile::Failed(errno);
+    }
+    return TOpenedFile::Opened(file.Release(), status.st_size);
 }
 
 bool ReadToEnd(int descriptor, std::string& bytes)

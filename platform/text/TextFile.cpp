@@ -1,12 +1,17 @@
-// Text-mode file streams over the C library's buffered files, opened in binary
-// mode so that the line-end rules are ours and the same on every system.
+// Text-mode files: the reader reads the descriptor in large chunks itself, the
+// writer goes through the C library's buffered files opened in binary mode, so
+// that the line-end rules are ours and the same on every system.
 #include "TextFile.h"
 
 #include <fcntl.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "ByteChunk.h"
 #include "Exception.h"
 #include "OpenFile.h"
 #include "SystemError.h"
@@ -33,57 +38,78 @@ std::FILE* OpenStream(const std::string& fileName, int flags, const char* mode, 
 }  // namespace
 
 TextModeReader::TextModeReader(const std::string& fileName)
-    : file_(OpenStream(fileName, O_RDONLY, "rb", failure_))
 {
-    if (file_)
-        buffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
+    // A regular file's reads never wait, so the descriptor keeps O_NONBLOCK.
+    TOpenedFile opened = OpenRegularFile(fileName, O_RDONLY | O_NONBLOCK);
+    if (!opened.IsOpen()) {
+        failure_ = opened.Failure();
+        return;
+    }
+    unread_ = opened.Size();
+    file_ = TFileDescriptor(opened.Release());
+    buffer_ = std::make_unique_for_overwrite<unsigned char[]>(2 * kBufferSize + kByteChunk);
 }
 
-TextModeReader::~TextModeReader()
+TextModeReader::~TextModeReader() = default;
+
+bool TextModeReader::ReadChunk(std::size_t& got)
 {
-    if (file_)
-        std::fclose(file_);
+    if (!file_.IsOpen() || atEnd_ || ctrlZRead_ || allRead_)
+        return false;
+    ssize_t read = 0;
+    do
+        read = ::read(file_.Get(), buffer_.get(), kBufferSize);
+    while (read < 0 && errno == EINTR);
+    if (read <= 0) {
+        allRead_ = true;  // a read error ends the file like its end does
+        return false;
+    }
+    got = static_cast<std::size_t>(read);
+    unread_ -= std::min<off_t>(unread_, read);
+    allRead_ = unread_ == 0 && got < kBufferSize;  // the end the opening saw, reached by a short read
+    return true;
 }
 
 bool TextModeReader::Refill()
 {
-    while (file_ && !atEnd_ && !ctrlZRead_) {
-        const size_t got = std::fread(buffer_.get(), 1, kBufferSize, file_);
-        if (got == 0)
-            return false;  // a read error ends the file like its end does
-        unsigned char* begin = buffer_.get();
-        unsigned char* end = begin + got;
-        if (auto* ctrlZ = static_cast<unsigned char*>(std::memchr(begin, kCtrlZ, got))) {
+    for (std::size_t got = 0; ReadChunk(got);) {
+        const unsigned char* begin = buffer_.get();
+        const unsigned char* end = begin + got;
+        if (auto* ctrlZ = static_cast<const unsigned char*>(std::memchr(begin, kCtrlZ, got))) {
             end = ctrlZ;
             ctrlZRead_ = true;
         }
         next_ = begin;
-        end_ = DropCarriageReturns(begin, end);
+        end_ = end;
+        if (std::memchr(begin, kCarriageReturn, end - begin))
+            DropCarriageReturns(end);
         if (next_ != end_)
             return true;
     }
     return false;
 }
 
-// Moves the bytes between the carriage returns together; gives the new end.
-unsigned char* TextModeReader::DropCarriageReturns(unsigned char* begin, unsigned char* end)
+// Copies the bytes read into the buffer's second half without their carriage
+// returns, a chunk at a time: each chunk is stored whole, and the output moves
+// on only to its first carriage return, the input past it.
+void TextModeReader::DropCarriageReturns(const unsigned char* end)
 {
-    auto* out = static_cast<unsigned char*>(std::memchr(begin, kCarriageReturn, end - begin));
-    if (!out)
-        return end;
-    for (const unsigned char* in = out; in != end;) {
-        if (*in == kCarriageReturn) {
-            ++in;
-            continue;
-        }
-        auto* stop = static_cast<const unsigned char*>(std::memchr(in, kCarriageReturn, end - in));
-        if (!stop)
-            stop = end;
-        std::memmove(out, in, stop - in);
-        out += stop - in;
-        in = stop;
+    const unsigned char* in = buffer_.get();
+    unsigned char* const kept = buffer_.get() + kBufferSize;
+    unsigned char* out = kept;
+    while (static_cast<std::size_t>(end - in) >= kByteChunk) {
+        const TByteChunk chunk = LoadChunk(in);
+        StoreChunk(out, chunk);
+        const unsigned first = FirstLane(chunk == kCarriageReturn);
+        out += first;
+        in += first == kByteChunk ? first : first + 1;
     }
-    return out;
+    for (; in != end; ++in) {
+        *out = *in;
+        out += *in != kCarriageReturn;
+    }
+    next_ = kept;
+    end_ = out;
 }
 
 namespace {

@@ -4,11 +4,15 @@
 // the unit writers use these and never think about line ends.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/text/FileDescriptor.h"
 
 class TextModeReader {
 public:
@@ -21,7 +25,7 @@ public:
     TextModeReader(const TextModeReader&) = delete;
     TextModeReader& operator=(const TextModeReader&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.IsOpen(); }
     const std::string& OpenFailure() const { return failure_; }  // why it is not open
 
     // The next byte (0-255), or kEndOfFile once the data, a Ctrl-Z or a read error ends it.
@@ -53,8 +57,9 @@ private:
     static constexpr unsigned char kCtrlZ = 26;
     static constexpr size_t kBufferSize = 64 * 1024;
 
-    bool Refill();  // fills the buffer with what Get gives: carriage returns dropped, nothing from a Ctrl-Z on
-    static unsigned char* DropCarriageReturns(unsigned char* begin, unsigned char* end);
+    bool Refill();  // takes the next bytes read as Get gives them: carriage returns dropped, nothing from a Ctrl-Z on
+    bool ReadChunk(std::size_t& got);  // false at the end of the file or on a read error
+    void DropCarriageReturns(const unsigned char* end);
     int EndReached()
     {
         atEnd_ = true;
@@ -63,11 +68,13 @@ private:
     }
 
     std::string failure_;
-    std::FILE* file_ = nullptr;
-    std::unique_ptr<unsigned char[]> buffer_;
+    TFileDescriptor file_;
+    off_t unread_ = 0;  // of the size the opening found: a short read that reaches it needs no read to confirm the end
+    std::unique_ptr<unsigned char[]> buffer_;  // what is read, then room for it without its carriage returns
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
     bool ctrlZRead_ = false;  // the file ends where the buffer does
+    bool allRead_ = false;    // nothing more to read from the descriptor
     bool atEnd_ = false;  // once set, nothing more is read: a Ctrl-Z hides what follows it
 };
 

@@ -229,7 +229,7 @@ TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
     constexpr int kHeaders = 300;
     constexpr int kPiecesPerHeader = 200;
     constexpr unsigned kSeed = 2212;
-    constexpr std::size_t kPieceSizes[] = {1, 7, 16, 17, 40};
+    constexpr std::size_t kPieceSizes[] = {1, 7, 16, 17, 40, 65, 200};  // the last two cross whole blocks
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kRulePieces) - 1);
     TempDir dir;

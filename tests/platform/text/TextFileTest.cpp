@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "platform/text/Exception.h"
@@ -73,6 +74,28 @@ TEST(TextModeReader, ReadsAcrossBufferBoundaries)
             bytes += '\r';
     }
     EXPECT_EQ(ReadAll(dir.Write("big.h", bytes)), expected);
+}
+
+// Files of the sizes around the reader's chunks, ending exactly at one or just
+// short of or past it, full of carriage returns in runs of every length, at
+// the chunks' edges too: read as the bytes without their carriage returns.
+TEST(TextModeReader, DropsEveryCarriageReturnWhateverTheFileSize)
+{
+    constexpr std::size_t kChunk = 64 * 1024;
+    constexpr std::size_t kSizes[] = {15, 16, 17, kChunk - 1, kChunk, kChunk + 1, 2 * kChunk, 3 * kChunk + 15};
+    constexpr unsigned kSeed = 2212;
+    const char kBytes[] = {'a', 'b', '\r', '\r', '\n', ';'};
+    TempDir dir;
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kBytes) - 1);
+    for (std::size_t size : kSizes) {
+        std::string bytes;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes += i + 1 == kChunk ? '\r' : kBytes[pick(random)];  // a chunk's last byte a carriage return
+        std::string expected = bytes;
+        std::erase(expected, '\r');
+        EXPECT_TRUE(ReadAll(dir.Write("sized.h", bytes)) == expected) << size;
+    }
 }
 
 // Runs taken from the buffer give what Get gives, wherever the buffer's ends
