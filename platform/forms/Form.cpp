@@ -176,6 +176,7 @@ void TForm::LayOut()
 
 void TForm::DoCreate()
 {
+    window_->setFont(FormFontFitting(*window_));  // its labels are all in place now
     DispatchEvent(OnCreate, this);
 }
 

@@ -48,6 +48,7 @@ public:
 
     // Runs once construction is complete (NewForm, Application->CreateForm), through
     // the general error report: a form whose handler fails is still made and can be shown.
+    // Before it, the form takes the font in which its labels keep their room.
     TNotifyEvent OnCreate;
     void DoCreate();
 

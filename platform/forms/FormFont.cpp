@@ -1,34 +1,32 @@
-// Choosing the forms' font by measuring: texts whose widths in MS Sans Serif 8
-// are known (the autosized captions of the forms) are measured in each
-// candidate, and the first candidate that keeps within them wins; when none
-// does, the narrowest.
+// Choosing a form's font by measuring: each label's caption is measured in
+// each candidate face against its room, the space up to the nearest control
+// on its right that shares its line; the first face that keeps every label
+// clear of its neighbour wins, else the one that overruns least.
 #include "platform/forms/FormFont.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr const char* kFontName = "MS Sans Serif";  // asked for; Qt falls back to the desktop's sans font
 constexpr int kFontPixelHeight = 11;                // height -11: 8 points on a 96 dpi screen
-// A condensed face (fonts-dejavu-extra), for a desktop whose own sans is wider.
-constexpr std::array kNarrowFallbacks = {"DejaVu Sans Condensed"};
-constexpr int kToleranceInPixels = 2;  // rounding of advances between renderers
+// Narrower faces, for a desktop whose own sans is wider: DejaVu's condensed face
+// (fonts-dejavu-extra), else Liberation Sans, whose widths are Arial's.
+constexpr std::array kNarrowFallbacks = {"DejaVu Sans Condensed", "Liberation Sans"};
+constexpr int kClearance = 4;  // pixels a caption keeps clear of the control beside it
 
-struct TCalibration {
-    const char16_t* Text;
-    int Width;  // in MS Sans Serif 8
+struct TMeasure {
+    QString Caption;
+    int Margins;  // what the label adds to its caption's advance
+    int Room;
 };
-
-constexpr std::array<TCalibration, 5> kCalibration = {{
-    {u"Классы:", 42},
-    {u"Методы:", 43},
-    {u"Свойства:", 51},
-    {u"Имя эксперта:", 75},
-    {u"Расположение DLL:", 101},
-}};
 
 QFont Candidate(const char* family)
 {
@@ -38,36 +36,66 @@ QFont Candidate(const char* family)
     return font;
 }
 
-// How far the widest calibration text goes beyond its designed width (0 or less: it fits).
-int Overflow(const QFont& font)
+bool SharesALine(const QWidget& a, const QWidget& b)
 {
-    QFontMetrics metrics(font);
-    int overflow = std::numeric_limits<int>::min();
-    for (const TCalibration& sample : kCalibration)
-        overflow = std::max(overflow, metrics.horizontalAdvance(QString::fromUtf16(sample.Text)) - sample.Width);
-    return overflow;
+    return a.y() < b.y() + b.height() && b.y() < a.y() + a.height();
 }
 
-QFont ChooseFormFont()
+// The space up to the nearest control on the label's right on its line; none: no limit.
+std::optional<int> Room(const QLabel& label)
 {
-    QFont best = Candidate(kFontName);
-    int bestOverflow = Overflow(best);
-    for (const char* family : kNarrowFallbacks) {
-        if (bestOverflow <= kToleranceInPixels)
-            break;
-        QFont candidate = Candidate(family);
-        if (int overflow = Overflow(candidate); overflow < bestOverflow) {
-            best = candidate;
-            bestOverflow = overflow;
-        }
+    std::optional<int> room;
+    for (const QWidget* sibling : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == &label || sibling->isWindow() || sibling->x() < label.x() || !SharesALine(label, *sibling))
+            continue;
+        room = std::min(room.value_or(std::numeric_limits<int>::max()), sibling->x() - label.x());
     }
-    return best;
+    return room;
+}
+
+std::vector<TMeasure> Measures(const QWidget& window)
+{
+    std::vector<TMeasure> measures;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        std::optional<int> room = Room(*label);
+        if (label->window() != &window || !room)
+            continue;
+        int margins = label->sizeHint().width() - label->fontMetrics().horizontalAdvance(label->text());
+        measures.push_back({label->text(), margins, *room - kClearance});
+    }
+    return measures;
+}
+
+// How far the most crowded caption runs into its clearance (0 or less: every one keeps clear).
+int Overrun(const QFont& font, const std::vector<TMeasure>& measures)
+{
+    QFontMetrics metrics(font);
+    int overrun = std::numeric_limits<int>::min();
+    for (const TMeasure& measure : measures)
+        overrun = std::max(overrun, metrics.horizontalAdvance(measure.Caption) + measure.Margins - measure.Room);
+    return overrun;
 }
 
 }  // namespace
 
 QFont FormFont()
 {
-    static const QFont font = ChooseFormFont();
-    return font;
+    return Candidate(kFontName);
+}
+
+QFont FormFontFitting(const QWidget& window)
+{
+    const std::vector<TMeasure> measures = Measures(window);
+    QFont best = FormFont();
+    int bestOverrun = Overrun(best, measures);
+    for (const char* family : kNarrowFallbacks) {
+        if (bestOverrun <= 0)
+            break;
+        QFont candidate = Candidate(family);
+        if (int overrun = Overrun(candidate, measures); overrun < bestOverrun) {
+            best = candidate;
+            bestOverrun = overrun;
+        }
+    }
+    return best;
 }

@@ -2,12 +2,33 @@
 // captions of every form's lists and edits.
 #include "platform/forms/Label.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include "platform/forms/Cp1251.h"
 
+// A caption that takes its size again when its form's font is chosen.
+class TLabel::TText : public QLabel {
+public:
+    bool AutoSize = true;
+
+    void Fit()
+    {
+        if (AutoSize)
+            resize(sizeHint());
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            Fit();
+    }
+};
+
 TLabel::TLabel(TComponent* owner, const std::string& name)
-    : TControl(owner, name, new QLabel), label_(static_cast<QLabel*>(Widget()))
+    : TControl(owner, name, new TText), label_(static_cast<TText*>(Widget()))
 {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);  // a caption that looks like markup is still shown as it is
@@ -21,18 +42,22 @@ std::string TLabel::Caption() const
 void TLabel::SetCaption(const std::string& caption)
 {
     label_->setText(FromCp1251(caption));
-    SetAutoSize(autoSize_);
+    label_->Fit();
+}
+
+bool TLabel::AutoSize() const
+{
+    return label_->AutoSize;
 }
 
 void TLabel::SetAutoSize(bool autoSize)
 {
-    autoSize_ = autoSize;
-    if (autoSize_)
-        label_->resize(label_->sizeHint());
+    label_->AutoSize = autoSize;
+    label_->Fit();
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height)
 {
     TControl::SetBounds(left, top, width, height);
-    SetAutoSize(autoSize_);
+    label_->Fit();
 }

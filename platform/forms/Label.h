@@ -7,19 +7,18 @@
 
 #include "platform/forms/Control.h"
 
-class QLabel;
-
 class TLabel : public TControl {
 public:
     TLabel(TComponent* owner, const std::string& name);
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    bool AutoSize() const { return autoSize_; }
+    bool AutoSize() const;
     void SetAutoSize(bool autoSize);
     void SetBounds(int left, int top, int width, int height) override;
 
 private:
-    QLabel* label_;
-    bool autoSize_ = true;
+    class TText;
+
+    TText* label_;
 };

@@ -27,7 +27,7 @@ ViewerFixture::ViewerFixture()
     : fixtures_(std::filesystem::current_path() / "data"), inDir_(dir_.Root())
 {
     CreateCatalogueTables(".");
-    form_ = new TForm1(nullptr);
+    form_ = NewForm<TForm1>(nullptr);
 }
 
 ViewerFixture::~ViewerFixture()

@@ -28,7 +28,7 @@ protected:
     Veskard_Window()
     {
         Application->Initialize();
-        form_ = std::make_unique<TForm1>(nullptr);
+        form_.reset(NewForm<TForm1>(nullptr));
     }
     // Run returns at once without a main form; it clears an ended program's state.
     ~Veskard_Window() override { Application->Run(); }

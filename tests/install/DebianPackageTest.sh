@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: cpack makes it from the build, it holds the installed
-# layout under /usr, and its dependencies name the Qt runtime packages.
+# layout under /usr with a manual page for each program, its dependencies name
+# the Qt runtime packages, the fonts and Qt's translations, and lintian finds
+# neither an error nor a warning in it.
 #
 #   DebianPackageTest.sh BUILD_DIR
 set -euo pipefail
@@ -19,14 +21,19 @@ packages=("$work"/*.deb)
 package=${packages[0]}
 
 depends=$(dpkg-deb -f "$package" Depends)
-for runtime in libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ $depends == *"$runtime "* || $depends == *"$runtime," || $depends == *"$runtime" ]] ||
-    fail "Depends lacks $runtime: $depends"
+depended=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')  # the names, without versions
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-extra qt6-translations-l10n; do
+  grep -qxF "$needed" <<<"$depended" || fail "Depends lacks $needed: $depends"
 done
 contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
 for file in ./usr/bin/ide ./usr/bin/Lorrim ./usr/bin/Veskard ./usr/bin/MakeCatalogue \
   ./usr/lib/component-suite/experts/Brimvex.so ./usr/share/applications/ide.desktop \
-  ./usr/share/applications/Lorrim.desktop ./usr/share/applications/Veskard.desktop; do
+  ./usr/share/applications/Lorrim.desktop ./usr/share/applications/Veskard.desktop \
+  ./usr/share/man/man1/ide.1.gz ./usr/share/man/man1/Lorrim.1.gz ./usr/share/man/man1/Veskard.1.gz \
+  ./usr/share/man/man1/MakeCatalogue.1.gz ./usr/share/doc/component-suite/copyright \
+  ./usr/share/doc/component-suite/changelog.gz; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
+lintian --fail-on error,warning --tag-display-limit 0 "$package" >"$work/lintian.log" 2>&1 ||
+  fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
 echo "debian package: $(basename "$package"), Depends: $depends"

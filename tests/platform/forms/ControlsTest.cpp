@@ -67,17 +67,43 @@ TEST(Form, ADialogBorderFixesTheSizeAndClientSizeCanBeSet)
     EXPECT_EQ(form.Widget()->minimumSize(), form.Widget()->maximumSize());
 }
 
-TEST(Form, ControlsHaveAFontOfHeightElevenAsWideAsMsSansSerif)
+// A form of no program of the suite: its own label and the edit beside it set the face.
+class TCaptionedForm : public TForm {
+public:
+    explicit TCaptionedForm(int editLeft) : TForm(nullptr, "Form1")
+    {
+        Label1->SetCaption("Каталог компонентов:");
+        Place(Label1, {8, 16, 0, 0});
+        Place(new TEdit(this, "Edit1"), {editLeft, 12, 150, 21});
+    }
+
+    TLabel* Label1 = new TLabel(this, "Label1");
+};
+
+TEST(Form, ControlsHaveAFontOfHeightElevenInWhichTheFormsLabelsKeepClearOfTheirNeighbours)
+{
+    const QFont asked = TForm(nullptr, "Form1").Widget()->font();
+    const int desktopWidth = QFontMetrics(asked).horizontalAdvance(QStringLiteral("Каталог компонентов:"));
+    constexpr int kClearance = 4;
+    for (int room : {desktopWidth + 50, desktopWidth - 2}) {
+        SCOPED_TRACE(room);
+        TCaptionedForm form(8 + room);
+        form.DoCreate();  // construction complete, as NewForm has it
+        QFont font = form.Label1->Widget()->font();
+        EXPECT_EQ(font.pixelSize(), 11);
+        EXPECT_EQ(form.Label1->Widget()->size(), form.Label1->Widget()->sizeHint());  // sized in the face chosen
+        EXPECT_LE(form.Label1->Width() + kClearance, room) << font.family().toStdString();
+        if (room > desktopWidth + kClearance) {
+            EXPECT_EQ(font.family(), asked.family());  // the font asked for, where it leaves room
+        }
+    }
+}
+
+TEST(Label, TakesTheSizeOfItsCaptionUnlessToldOtherwise)
 {
     TForm form(nullptr, "Form1");
     auto* label = new TLabel(&form, "Label1");
     label->SetCaption("Классы:");
-    QFont font = label->Widget()->font();
-    EXPECT_EQ(font.pixelSize(), 11);
-    constexpr int kDesignedWidth = 101;  // in MS Sans Serif 8, as the installer's form was laid out
-    constexpr int kTolerance = 2;
-    EXPECT_LE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Расположение DLL:")), kDesignedWidth + kTolerance)
-        << font.family().toStdString();
     EXPECT_EQ(label->Widget()->objectName(), QStringLiteral("Label1"));
     EXPECT_EQ(label->Caption(), "Классы:");
     EXPECT_EQ(static_cast<QLabel*>(label->Widget())->textFormat(), Qt::PlainText);  // never read as markup
@@ -482,7 +508,7 @@ TEST(LabelRoom, ALabelThatRunsIntoTheNextControlOrOverTheEdgeIsReported)
     auto* fits = new TLabel(&form, "Label2");
     fits->SetCaption("Тип возврата:");
     Place(fits, {8, 40, 67, 13});
-    Place(new TEdit(&form, "MethodReturn"), {88, 40, 169, 21});
+    Place(new TEdit(&form, "MethodReturn"), {100, 40, 169, 21});  // room in any face
     auto* crowded = new TLabel(&form, "Label1");
     crowded->SetCaption("Расположение DLL:");
     Place(crowded, {8, 8, 101, 13});
