@@ -49,8 +49,11 @@ bool TextModeReader::Refill()
 {
     while (file_ && !atEnd_ && !ctrlZRead_) {
         const size_t got = std::fread(buffer_.get(), 1, kBufferSize, file_);
-        if (got == 0)
-            return false;  // a read error ends the file like its end does
+        if (got == 0) {
+            if (std::ferror(file_))  // ends the file like its end does, kept for a caller that asks
+                readFailure_ = SystemErrorText(errno ? errno : EIO);
+            return false;
+        }
         unsigned char* begin = buffer_.get();
         unsigned char* end = begin + got;
         if (auto* ctrlZ = static_cast<unsigned char*>(std::memchr(begin, kCtrlZ, got))) {
@@ -63,6 +66,17 @@ bool TextModeReader::Refill()
             return true;
     }
     return false;
+}
+
+void TextModeReader::Rewind()
+{
+    next_ = end_ = nullptr;
+    ctrlZRead_ = false;
+    atEnd_ = false;
+    if (file_ && std::fseek(file_, 0, SEEK_SET) != 0) {
+        readFailure_ = SystemErrorText(errno);
+        atEnd_ = true;
+    }
 }
 
 // Moves the bytes between the carriage returns together; gives the new end.
