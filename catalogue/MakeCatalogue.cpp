@@ -151,7 +151,9 @@ bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
     return !failed;
 }
 
-// Gives false when anything was refused; every header is tried.
+// Opens the catalogue even with no header to import, so that a table that is
+// no dBase table fails the tool. Gives false when anything was refused; every
+// header is tried.
 bool ImportHeaders(const std::vector<THeader>& headers)
 {
     TTable names, methods, props;
@@ -200,9 +202,8 @@ int main(int argc, char** argv)
         const std::string directory = argc > 1 ? FromFileSystemName(argv[1]) : kHere;
         const std::vector<THeader> headers = HeadersOf(argc > 2 ? argc - 2 : 0, argv + 2);
         EnterDirectory(directory);
-        for (const std::string& created : CreateCatalogueTables(kHere))
-            WriteToTerminal(stdout, created + " created");
-        if (!headers.empty() && !ImportHeaders(headers))
+        CreateCatalogueTables(kHere, [](const std::string& created) { WriteToTerminal(stdout, created + " created"); });
+        if (!ImportHeaders(headers))
             return kFailure;
     } catch (const std::exception& failure) {
         WriteToTerminal(stderr, std::string("MakeCatalogue: ") + failure.what());

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -165,6 +166,37 @@ TEST(MakeCatalogue, UsesTablesInAnotherLetterCaseAndMakesNoSecondSet)
     EXPECT_EQ(files, (std::set<std::string>{"Gauges.h", "Methods.dbf", "NAMES.DBF", "props.dbf"}));
     EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
     EXPECT_EQ(PropsRecords(), UnderNumberOne(properties));
+}
+
+// The tables made before the failure are still reported.
+TEST(MakeCatalogue, ATableNameThatHoldsNoTableFailsSayingWhatItHolds)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(const TempDir&)> Make;
+        std::string Says;  // the whole log, or its start where the engine gives the reason
+    };
+    const TCase cases[] = {
+        {"link to nothing", [](const TempDir&) { std::filesystem::create_symlink("nowhere", kMethodsFile); },
+         "Names.dbf created\nMakeCatalogue: Table ./Methods.dbf is a symbolic link to a missing file: nowhere\n"},
+        {"loop of links", [](const TempDir&) { std::filesystem::create_symlink(kMethodsFile, kMethodsFile); },
+         "Names.dbf created\nMakeCatalogue: Table ./Methods.dbf is a loop of symbolic links\n"},
+        {"directory", [](const TempDir&) { std::filesystem::create_directory(kNamesFile); },
+         "Methods.dbf created\nProps.dbf created\nMakeCatalogue: Cannot open table ./Names.dbf: not a regular file\n"},
+        {"FIFO", [](const TempDir&) { ASSERT_EQ(::mkfifo(kPropsFile, 0666), 0); },
+         "Names.dbf created\nMethods.dbf created\nMakeCatalogue: Cannot open table ./Props.dbf: not a regular file\n"},
+        {"no dBase file", [](const TempDir& dir) { dir.Write(kPropsFile, "junk"); },
+         "Names.dbf created\nMethods.dbf created\nMakeCatalogue: Table ./Props.dbf is not a valid dBase file"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TInTempDir inDir;
+        c.Make(inDir.Dir);
+        const Watchdog watchdog;
+        const TToolRun run = RunWithOutput({"."});
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_THAT(run.Output, ::testing::StartsWith(c.Says));
+    }
 }
 
 TEST(MakeCatalogue, TwoRunsAtOnceBothSucceed)
