@@ -3,6 +3,7 @@
 // itself never creates a table.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,12 @@ inline constexpr const char* kPropertyField = "PropertyNa";
 inline constexpr int kTextWidth = 254;  // the widest character field that common dBase readers take
 inline constexpr int kClassIdWidth = 10;
 
-// Creates in directory each of the three tables that is missing and gives the
-// file names of those it created; an existing table is kept as it is, also
-// when another process creates it at the same moment.
+// Creates in directory each of the three tables that is missing and tells
+// created the file name of each as soon as it is made, so that those made
+// before a failure are known; an existing table is kept as it is, also when
+// another process creates it at the same moment. A name that holds a symbolic
+// link to nothing or a loop of links fails, saying so.
+void CreateCatalogueTables(const std::string& directory, const std::function<void(const std::string&)>& created);
+
+// The same, giving the file names of the tables it created.
 std::vector<std::string> CreateCatalogueTables(const std::string& directory);

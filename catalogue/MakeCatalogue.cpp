@@ -83,12 +83,13 @@ struct TClassFailure {
     std::string Reason;
 };
 
-std::optional<TClassFailure> ImportFailure(const TCatalogue& catalogue, const TStrings& names, int index,
-                                           const THeaderClass& read)
+std::optional<TClassFailure> ImportFailure(const TCatalogue& catalogue, const THeaderClass& read)
 {
+    TStringList names;
+    names.Add(read.Name);
     std::optional<TClassFailure> refusal;
     try {
-        ImportClass(catalogue, names, index, read.Properties, read.Methods,
+        ImportClass(catalogue, names, 0, read.Properties, read.Methods,
                     [&](const std::string& reason) { refusal = TClassFailure{false, reason}; });
     } catch (const EMembersNotStored& failure) {
         return TClassFailure{true, failure.Message()};
@@ -110,31 +111,49 @@ std::string FailureReport(const THeader& header, const std::string& className, c
            (failure.Stored ? " stored without its remaining members: " : " not imported: ") + failure.Reason;
 }
 
-// Imports the classes of one header in file order and stops at the first that
-// fails, saying which and why; what was stored before it stays, and a class
-// stored without some of its members counts as imported. Gives false when one
-// failed. The header is read once for all its classes.
-bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
+std::string ImportedReport(const THeader& header, std::size_t imported, std::size_t listed)
 {
-    if (TextModeReader reader(header.Path); !reader.IsOpen())
-        throw Exception("Cannot read header " + header.Given + ": " + reader.OpenFailure());
-    const std::vector<THeaderClass> classes = ReadHeaderClasses(header.Path.c_str());
-    TStringList names;
-    for (const THeaderClass& read : classes)
-        names.Add(read.Name);
-    for (int i = 0; i < names.Count(); ++i) {
-        if (const auto failure = ImportFailure(catalogue, names, i, classes[i])) {
-            WriteToTerminal(stderr, FailureReport(header, names.Strings(i), *failure));
-            WriteToTerminal(stdout, header.Given + ": " + std::to_string(i + failure->Stored) + " of " +
-                                        std::to_string(names.Count()) + " classes imported");
-            return false;
-        }
-    }
-    WriteToTerminal(stdout, header.Given + ": " + std::to_string(names.Count()) + " classes imported");
-    return true;
+    const std::string of = imported == listed ? "" : std::to_string(imported) + " of ";
+    return header.Given + ": " + of + std::to_string(listed) + " classes imported";
 }
 
-// Gives false when anything was refused; every header is tried.
+std::string CannotRead(const THeader& header, const std::string& why)
+{
+    return "Cannot read header " + header.Given + ": " + why;
+}
+
+// Imports the classes of one header in file order, each as soon as it is read,
+// and stops at the first that fails, saying which and why; what was stored
+// before it stays, and a class stored without some of its members counts as
+// imported. A header that cannot be read to its end is refused with the
+// reason, after the classes read before the failure. Gives false when one
+// failed. The header is opened once.
+bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
+{
+    TextModeReader reader(header.Path);
+    if (!reader.IsOpen())
+        throw Exception(CannotRead(header, reader.OpenFailure()));
+    std::size_t imported = 0;
+    std::optional<std::string> failed;
+    const std::size_t listed = ReadHeaderClasses(reader, [&](const THeaderClass& read) {
+        const auto failure = ImportFailure(catalogue, read);
+        if (failure)
+            failed = FailureReport(header, read.Name, *failure);
+        imported += !failure || failure->Stored;
+        return !failure;
+    });
+    if (!reader.ReadFailure().empty())
+        failed = "MakeCatalogue: " + CannotRead(header, reader.ReadFailure());
+    if (failed)
+        WriteToTerminal(stderr, *failed);
+    if (reader.ReadFailure().empty() || imported > 0)
+        WriteToTerminal(stdout, ImportedReport(header, imported, listed));
+    return !failed;
+}
+
+// Opens the catalogue even with no header to import, so that a table that is
+// no dBase table fails the tool. Gives false when anything was refused; every
+// header is tried.
 bool ImportHeaders(const std::vector<THeader>& headers)
 {
     TTable names, methods, props;
@@ -183,9 +202,8 @@ int main(int argc, char** argv)
         const std::string directory = argc > 1 ? FromFileSystemName(argv[1]) : kHere;
         const std::vector<THeader> headers = HeadersOf(argc > 2 ? argc - 2 : 0, argv + 2);
         EnterDirectory(directory);
-        for (const std::string& created : CreateCatalogueTables(kHere))
-            WriteToTerminal(stdout, created + " created");
-        if (!headers.empty() && !ImportHeaders(headers))
+        CreateCatalogueTables(kHere, [](const std::string& created) { WriteToTerminal(stdout, created + " created"); });
+        if (!ImportHeaders(headers))
             return kFailure;
     } catch (const std::exception& failure) {
         WriteToTerminal(stderr, std::string("MakeCatalogue: ") + failure.what());

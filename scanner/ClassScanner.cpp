@@ -1,11 +1,15 @@
 // The operations read the whole file with the statement reader and judge each
 // statement it hands on, the cut one after the last terminator included. The
-// reading of every class at once feeds one reader of each mode from the same
-// bytes, since the two modes can cut a file into different statements.
+// reading of every class with its members feeds one reader of each mode from
+// the same bytes, since the two modes can cut a file into different statements,
+// and reads the file twice so that each class is handed on as soon as it is whole.
 #include "scanner/ClassScanner.h"
 
-#include <map>
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <span>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,18 +21,26 @@
 
 namespace {
 
+// A statement that ListHeaderClasses lists, with the name it lists.
+bool IsListedHead(const StatementReader& reader, std::string& name)
+{
+    return reader.BraceCount() != 0 && MayOpenClass(reader.Text()) && ParseClassHead(reader.Text(), name);
+}
+
+// Adds each listed name to a list, or to a count of names.
+template <typename TNames>
 class TClassLister {
 public:
-    explicit TClassLister(TStrings& classes) : classes_(classes) {}
+    explicit TClassLister(TNames& classes) : classes_(classes) {}
 
     void Take(const StatementReader& reader)
     {
-        if (reader.BraceCount() != 0 && MayOpenClass(reader.Text()) && ParseClassHead(reader.Text(), name_))
+        if (IsListedHead(reader, name_))
             classes_.Add(name_);
     }
 
 private:
-    TStrings& classes_;
+    TNames& classes_;
     std::string name_;
 };
 
@@ -52,18 +64,78 @@ private:
     int state_ = kOutsideClass;
 };
 
-// The members of every class name at once: what ReadClassMembers would collect
-// for each name, gathered under the name of the class head they follow.
-class TMemberSorter {
+// One fingerprint for each time a name occurs, sorted: how often a name occurs
+// is told in little memory. Two names of one fingerprint only hold a class back
+// longer, never change what it is given.
+class TOccurrences {
 public:
+    void Add(const std::string& name) { fingerprints_.push_back(Fingerprint(name)); }
+    void Seal() { std::sort(fingerprints_.begin(), fingerprints_.end()); }
+    std::size_t Count() const { return fingerprints_.size(); }
+    std::size_t Of(const std::string& name) const
+    {
+        const auto [first, last] = std::equal_range(fingerprints_.begin(), fingerprints_.end(), Fingerprint(name));
+        return static_cast<std::size_t>(last - first);
+    }
+
+private:
+    static std::uint64_t Fingerprint(const std::string& name) { return std::hash<std::string>{}(name); }
+
+    std::vector<std::uint64_t> fingerprints_;
+};
+
+// The first reading: how often each name is listed, and how often a class head
+// of member mode names it.
+struct THeadCounts {
+    TOccurrences Listed;
+    TOccurrences Heads;
+};
+
+class THeadCounter {
+public:
+    explicit THeadCounter(TOccurrences& heads) : heads_(heads) {}
     void Take(const StatementReader& reader)
+    {
+        std::size_t offset = 0;
+        if (JudgeMemberStatement(reader.Text(), tokens_, offset) == MemberStatement::ClassHead)
+            heads_.Add(tokens_.name);
+    }
+
+private:
+    TOccurrences& heads_;
+    MemberTokens tokens_;
+};
+
+// The second reading: the members of every listed name, gathered under the
+// name of the class head they follow, and each listed class handed on once
+// every head of its name has been read and left. Classes are handed in listing
+// order, so one that waits holds back those listed after it.
+class TClassStream {
+public:
+    TClassStream(const THeadCounts& counts, const std::function<bool(THeaderClass&)>& take)
+        : counts_(counts), take_(take)
+    {
+    }
+
+    bool Stopped() const { return stopped_; }
+
+    void TakeListed(const StatementReader& reader)
+    {
+        if (IsListedHead(reader, name_)) {
+            waiting_.push_back(name_);
+            HandOnReady();
+        }
+    }
+
+    void TakeMember(const StatementReader& reader)
     {
         std::size_t offset = 0;
         switch (JudgeMemberStatement(reader.Text(), tokens_, offset)) {
         case MemberStatement::PassedOver:
             break;
         case MemberStatement::ClassHead:
-            current_ = &members_[tokens_.name];
+            current_ = Enter(tokens_.name);
+            HandOnReady();
             break;
         case MemberStatement::Other:
             if (current_)
@@ -72,34 +144,70 @@ public:
         }
     }
 
-    // Each listed name with its members, in the order given. A name listed
-    // more than once gets a copy each time but the last, which takes them.
-    std::vector<THeaderClass> ClassesNamed(const TStrings& names)
+    void EndOfFile()
     {
-        for (int i = 0; i < names.Count(); ++i)
-            ++members_[names.Strings(i)].Listed;
-        std::vector<THeaderClass> classes;
-        classes.reserve(names.Count());
-        for (int i = 0; i < names.Count(); ++i) {
-            const std::string name = names.Strings(i);
-            TMembers& members = members_[name];
-            if (--members.Listed == 0)
-                classes.push_back({name, std::move(members.Properties), std::move(members.Methods)});
-            else
-                classes.push_back({name, members.Properties, members.Methods});
-        }
-        return classes;
+        current_ = nullptr;
+        ended_ = true;
+        HandOnReady();
     }
 
 private:
     struct TMembers {
         TStringList Properties;
         TStringList Methods;
-        int Listed = 0;  // how often ListHeaderClasses gives the name
+        std::size_t HeadsRead = 0;
+        std::size_t HandedOn = 0;
     };
-    std::map<std::string, TMembers> members_;
-    TMembers* current_ = nullptr;  // the class of the last head; none before the first
+
+    // The members of a name that is never listed are wanted by nobody.
+    TMembers* Enter(const std::string& name)
+    {
+        if (counts_.Listed.Of(name) == 0)
+            return nullptr;
+        TMembers& members = members_[name];
+        ++members.HeadsRead;
+        return &members;
+    }
+
+    bool IsComplete(const std::string& name) const
+    {
+        const std::size_t heads = counts_.Heads.Of(name);
+        if (ended_ || heads == 0)
+            return true;
+        const auto found = members_.find(name);
+        return found != members_.end() && found->second.HeadsRead >= heads && current_ != &found->second;
+    }
+
+    // The last listing of a name takes its members; each before it gets a copy.
+    void HandOnReady()
+    {
+        while (!stopped_ && !waiting_.empty() && IsComplete(waiting_.front())) {
+            THeaderClass read{std::move(waiting_.front()), {}, {}};
+            waiting_.pop_front();
+            if (const auto found = members_.find(read.Name); found != members_.end()) {
+                TMembers& members = found->second;
+                if (++members.HandedOn == counts_.Listed.Of(read.Name) && current_ != &members) {
+                    read.Properties = std::move(members.Properties);
+                    read.Methods = std::move(members.Methods);
+                    members_.erase(found);
+                } else {
+                    read.Properties = members.Properties;
+                    read.Methods = members.Methods;
+                }
+            }
+            stopped_ = !take_(read);
+        }
+    }
+
+    const THeadCounts& counts_;
+    const std::function<bool(THeaderClass&)>& take_;
+    std::deque<std::string> waiting_;  // listed, not yet handed on
+    std::unordered_map<std::string, TMembers> members_;
+    TMembers* current_ = nullptr;  // the listed class of the last head; none before the first
     MemberTokens tokens_;
+    std::string name_;
+    bool ended_ = false;
+    bool stopped_ = false;
 };
 
 template <typename Consumer>
@@ -133,11 +241,37 @@ void FeedEndOfFile(StatementReader& reader, Consumer& consumer)
         consumer.Take(reader);
 }
 
+// Hands the listing reader's statements to one consumer and the member
+// reader's to another, from one pass over the file's bytes, since the two modes
+// can cut a file into different statements. Stops early when told to.
+template <typename Listing, typename Member, typename Stop>
+void ReadInBothModes(TextModeReader& file, Listing& listing, Member& member, Stop stopped)
+{
+    StatementReader listingReader(StatementMode::ClassListing);
+    StatementReader memberReader(StatementMode::Member);
+    for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty() && !stopped(); bytes = file.Peek()) {
+        Feed(listingReader, bytes, listing);
+        Feed(memberReader, bytes, member);
+        file.Skip(bytes.size());
+    }
+    if (stopped() || !file.ReadFailure().empty())
+        return;
+    FeedEndOfFile(listingReader, listing);
+    FeedEndOfFile(memberReader, member);
+}
+
+// Adapts one of TClassStream's two sides to the consumer shape Feed takes.
+template <void (TClassStream::*Side)(const StatementReader&)>
+struct TStreamSide {
+    TClassStream& Stream;
+    void Take(const StatementReader& reader) { (Stream.*Side)(reader); }
+};
+
 }  // namespace
 
 void ListHeaderClasses(const char* fileName, TStrings& classes)
 {
-    TClassLister lister(classes);
+    TClassLister<TStrings> lister(classes);
     ReadStatements(fileName, StatementMode::ClassListing, lister);
 }
 
@@ -147,23 +281,35 @@ void ReadClassMembers(const char* fileName, const char* className, TStrings& pro
     ReadStatements(fileName, StatementMode::Member, collector);
 }
 
+std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THeaderClass&)>& take)
+{
+    THeadCounts counts;
+    TClassLister<TOccurrences> listedCounter(counts.Listed);
+    THeadCounter headCounter(counts.Heads);
+    ReadInBothModes(file, listedCounter, headCounter, [] { return false; });
+    if (!file.ReadFailure().empty())
+        return 0;
+    counts.Listed.Seal();
+    counts.Heads.Seal();
+
+    file.Rewind();
+    TClassStream stream(counts, take);
+    TStreamSide<&TClassStream::TakeListed> listing{stream};
+    TStreamSide<&TClassStream::TakeMember> member{stream};
+    ReadInBothModes(file, listing, member, [&] { return stream.Stopped(); });
+    if (file.ReadFailure().empty())
+        stream.EndOfFile();
+    return counts.Listed.Count();
+}
+
 std::vector<THeaderClass> ReadHeaderClasses(const char* fileName)
 {
+    std::vector<THeaderClass> classes;
     TextModeReader file(fileName);
-    if (!file.IsOpen())
-        return {};
-    TStringList names;
-    TClassLister lister(names);
-    TMemberSorter sorter;
-    StatementReader listing(StatementMode::ClassListing);
-    StatementReader member(StatementMode::Member);
-    for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty(); bytes = file.Peek()) {
-        Feed(listing, bytes, lister);
-        Feed(member, bytes, sorter);
-        file.Skip(bytes.size());
-    }
-    FeedEndOfFile(listing, lister);
-    FeedEndOfFile(member, sorter);
-
-    return sorter.ClassesNamed(names);
+    if (file.IsOpen())
+        ReadHeaderClasses(file, [&](THeaderClass& read) {
+            classes.push_back(std::move(read));
+            return true;
+        });
+    return classes;
 }

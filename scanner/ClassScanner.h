@@ -1,13 +1,16 @@
 // What the viewer asks of a header file: the names of the classes declared in
 // it, and one class's properties and methods. Both only append to the caller's
 // lists, in file order; a file that cannot be read adds nothing. The set-up
-// tool asks for every class with its members at once.
+// tool asks for every class with its members, class after class.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/text/Strings.h"
+#include "platform/text/TextFile.h"
 
 void ListHeaderClasses(const char* fileName, TStrings& classes);
 
@@ -21,7 +24,13 @@ struct THeaderClass {
     TStringList Methods;
 };
 
-// Every class that ListHeaderClasses lists, in its order, each with what
-// ReadClassMembers gives for its name, from one reading of the file; nothing
-// when it cannot be read.
+// Gives take every class that ListHeaderClasses lists, in its order, each with
+// what ReadClassMembers gives for its name, as soon as nothing further in the
+// file can add to it; take gives false to stop. Only the classes from a name's
+// first head to its last are held at once. The opened file is read twice: the
+// first reading counts the heads of each name. Gives the number of classes
+// listed; a read error ends the reading, and the file keeps its ReadFailure.
+std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THeaderClass&)>& take);
+
+// The same, all at once, from a file named; nothing when it cannot be read.
 std::vector<THeaderClass> ReadHeaderClasses(const char* fileName);

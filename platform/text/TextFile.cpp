@@ -45,7 +45,7 @@ TextModeReader::TextModeReader(const std::string& fileName)
         failure_ = opened.Failure();
         return;
     }
-    unread_ = opened.Size();
+    size_ = unread_ = opened.Size();
     file_ = TFileDescriptor(opened.Release());
     buffer_ = std::make_unique_for_overwrite<unsigned char[]>(2 * kBufferSize + kByteChunk);
 }
@@ -61,7 +61,9 @@ bool TextModeReader::ReadChunk(std::size_t& got)
         read = ::read(file_.Get(), buffer_.get(), kBufferSize);
     while (read < 0 && errno == EINTR);
     if (read <= 0) {
-        allRead_ = true;  // a read error ends the file like its end does
+        allRead_ = true;  // a read error ends the file like its end does, kept for a caller that asks
+        if (read < 0)
+            readFailure_ = SystemErrorText(errno);
         return false;
     }
     got = static_cast<std::size_t>(read);
@@ -87,6 +89,17 @@ bool TextModeReader::Refill()
             return true;
     }
     return false;
+}
+
+void TextModeReader::Rewind()
+{
+    next_ = end_ = nullptr;
+    ctrlZRead_ = allRead_ = atEnd_ = false;
+    unread_ = size_;
+    if (file_.IsOpen() && ::lseek(file_.Get(), 0, SEEK_SET) != 0) {
+        readFailure_ = SystemErrorText(errno);
+        atEnd_ = true;
+    }
 }
 
 // Copies the bytes read into the buffer's second half without their carriage

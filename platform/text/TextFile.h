@@ -52,6 +52,14 @@ public:
     // Set by the first Get that found nothing, not by the one that gave the last byte.
     bool AtEnd() const { return atEnd_; }
 
+    // Why the reading ended before the file's end: the system's text of a read
+    // error, or empty when there was none. Readers that report nothing ignore it.
+    const std::string& ReadFailure() const { return readFailure_; }
+
+    // Back to the first byte, to read the same opened file once more; a failure
+    // to get there is kept as a ReadFailure and ends the reading at once.
+    void Rewind();
+
 private:
     static constexpr unsigned char kCarriageReturn = 13;
     static constexpr unsigned char kCtrlZ = 26;
@@ -68,7 +76,9 @@ private:
     }
 
     std::string failure_;
+    std::string readFailure_;
     TFileDescriptor file_;
+    off_t size_ = 0;    // as the opening found it
     off_t unread_ = 0;  // of the size the opening found: a short read that reaches it needs no read to confirm the end
     std::unique_ptr<unsigned char[]> buffer_;  // what is read, then room for it without its carriage returns
     const unsigned char* next_ = nullptr;

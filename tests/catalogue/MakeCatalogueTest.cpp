@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -166,6 +168,37 @@ TEST(MakeCatalogue, UsesTablesInAnotherLetterCaseAndMakesNoSecondSet)
     EXPECT_EQ(PropsRecords(), UnderNumberOne(properties));
 }
 
+// The tables made before the failure are still reported.
+TEST(MakeCatalogue, ATableNameThatHoldsNoTableFailsSayingWhatItHolds)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(const TempDir&)> Make;
+        std::string Says;  // the whole log, or its start where the engine gives the reason
+    };
+    const TCase cases[] = {
+        {"link to nothing", [](const TempDir&) { std::filesystem::create_symlink("nowhere", kMethodsFile); },
+         "Names.dbf created\nMakeCatalogue: Table ./Methods.dbf is a symbolic link to a missing file: nowhere\n"},
+        {"loop of links", [](const TempDir&) { std::filesystem::create_symlink(kMethodsFile, kMethodsFile); },
+         "Names.dbf created\nMakeCatalogue: Table ./Methods.dbf is a loop of symbolic links\n"},
+        {"directory", [](const TempDir&) { std::filesystem::create_directory(kNamesFile); },
+         "Methods.dbf created\nProps.dbf created\nMakeCatalogue: Cannot open table ./Names.dbf: not a regular file\n"},
+        {"FIFO", [](const TempDir&) { ASSERT_EQ(::mkfifo(kPropsFile, 0666), 0); },
+         "Names.dbf created\nMethods.dbf created\nMakeCatalogue: Cannot open table ./Props.dbf: not a regular file\n"},
+        {"no dBase file", [](const TempDir& dir) { dir.Write(kPropsFile, "junk"); },
+         "Names.dbf created\nMethods.dbf created\nMakeCatalogue: Table ./Props.dbf is not a valid dBase file"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TInTempDir inDir;
+        c.Make(inDir.Dir);
+        const Watchdog watchdog;
+        const TToolRun run = RunWithOutput({"."});
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_THAT(run.Output, ::testing::StartsWith(c.Says));
+    }
+}
+
 TEST(MakeCatalogue, TwoRunsAtOnceBothSucceed)
 {
     for (int round = 0; round < kConcurrentRounds; ++round) {
@@ -267,6 +300,13 @@ TEST(MakeCatalogue, AClassRefusedEndsItsHeaderAndTheExitCodeSaysSo)
     }
 }
 
+TEST(MakeCatalogue, ADirectoryThatIsAFileFails)
+{
+    TInTempDir inDir;
+    inDir.Dir.Write("Gauges.h", kHeader);
+    EXPECT_NE(RunMakeCatalogue({"Gauges.h"}), 0);
+}
+
 TEST(MakeCatalogue, MakesAMissingDirectoryAndTakesABackslashAsPartOfItsName)
 {
     TInTempDir inDir;
@@ -285,25 +325,73 @@ TEST(MakeCatalogue, MakesAMissingDirectoryAndTakesABackslashAsPartOfItsName)
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path("deeper/new/catalogue") / file)) << file;
 }
 
-TEST(MakeCatalogue, AHeaderThatCannotBeReadOrADirectoryThatIsAFileFails)
+namespace {
+
+constexpr const char* kStrace = "/usr/bin/strace";
+
+// strace can tamper with this process's children here (it may lack the right to trace).
+bool CanTamper()
 {
-    TInTempDir inDir;
-    inDir.Dir.Write("Gauges.h", kHeader);
-    const TToolRun run = RunWithOutput({".", "Missing.h", "Gauges.h"});
-    EXPECT_NE(run.ExitCode, 0);
-    EXPECT_THAT(run.Output, HasSubstr("Missing.h"));
-    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
-    EXPECT_NE(RunMakeCatalogue({"Gauges.h"}), 0);
+    return ::access(kStrace, X_OK) == 0 && WaitForProgram(StartProgram(kStrace, {"-o", "/dev/null", "/bin/true"})) == 0;
 }
 
-TEST(MakeCatalogue, AnEmptyHeaderNameFailsAloneAndTheOtherHeadersAreImported)
+// MakeCatalogue with the given tampering of the system calls that use path,
+// as a failing disk or file system would answer them; none when empty.
+TToolRun RunTampered(const std::vector<std::string>& arguments, const std::string& tampering, const std::string& path)
 {
-    TInTempDir inDir;
-    inDir.Dir.Write("Gauges.h", kHeader);
-    const TToolRun run = RunWithOutput({".", "", "Gauges.h"});
-    EXPECT_NE(run.ExitCode, 0);
-    EXPECT_THAT(run.Output, HasSubstr("MakeCatalogue: Cannot read header : No such file or directory\n"));
-    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
+    if (tampering.empty())
+        return RunWithOutput(arguments);
+    std::vector<std::string> traced{"-o", "/dev/null", "-P", std::filesystem::absolute(path).string(), "-e", tampering,
+                                    MAKE_CATALOGUE_PATH};
+    traced.insert(traced.end(), arguments.begin(), arguments.end());
+    const int exitCode = WaitForProgram(StartProgram(kStrace, traced, kOutputFile));
+    return {exitCode, ReadFileBytes(kOutputFile)};
+}
+
+}  // namespace
+
+// Each header is opened once and read from that opening: the first reading
+// counts the heads, the second imports.
+TEST(MakeCatalogue, AHeaderThatCannotBeReadToItsEndIsRefusedWithTheReasonAndTheOthersAreImported)
+{
+    struct TCase {
+        const char* What;
+        std::string Header;     // as given on the command line
+        std::string Tampering;  // of the header's system calls, by strace
+        std::string Says;
+    };
+    const TCase cases[] = {
+        {"missing", "Missing.h", "", "MakeCatalogue: Cannot read header Missing.h: No such file or directory\n"},
+        {"empty name", "", "", "MakeCatalogue: Cannot read header : No such file or directory\n"},
+        {"FIFO", "Pipe.h", "", "MakeCatalogue: Cannot read header Pipe.h: not a regular file\n"},
+        {"directory", "Folder.h", "", "MakeCatalogue: Cannot read header Folder.h: not a regular file\n"},
+        {"opening", "Broken.h", "inject=newfstatat:error=EIO:when=2", "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
+        {"first reading", "Broken.h", "inject=read:error=EIO", "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
+        {"second reading", "Broken.h", "inject=read:error=EIO:when=2+",
+         "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
+        {"rewinding", "Broken.h", "inject=lseek:error=ESPIPE",
+         "MakeCatalogue: Cannot read header Broken.h: Illegal seek\n"},
+    };
+    const bool canTamper = CanTamper();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (!c.Tampering.empty() && !canTamper)
+            continue;
+        TInTempDir inDir;
+        inDir.Dir.Write("Gauges.h", kHeader);
+        inDir.Dir.Write("Broken.h", "class TBroken {\n};\n");
+        ASSERT_EQ(::mkfifo("Pipe.h", 0666), 0);
+        std::filesystem::create_directory("Folder.h");
+        const Watchdog watchdog;
+
+        const TToolRun run = RunTampered({".", c.Header, "Gauges.h"}, c.Tampering, c.Header);
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_THAT(run.Output, HasSubstr(c.Says));
+        EXPECT_THAT(run.Output, Not(HasSubstr(c.Header + ": 0 classes imported")));
+        EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}, TRecord{"TDial", "2"}));
+    }
+    if (!canTamper)
+        GTEST_SKIP() << "strace cannot trace here: the cases of a failing disk were left out";
 }
 
 TEST(MakeCatalogue, ItsReportAndItsErrorsKeepTheirOrderInOneLog)
@@ -397,14 +485,4 @@ TEST(MakeCatalogue, PrintsARussianRefusalInTheTerminalsEncoding)
     EXPECT_THAT(run.Output, HasSubstr(" ClassName "));
     EXPECT_TRUE(std::all_of(run.Output.begin(), run.Output.end(), [](char c) { return (c & 0x80) == 0; }))
         << run.Output;
-}
-
-TEST(MakeCatalogue, RefusesAHeaderThatIsNoRegularFileWithoutWaitingOnIt)
-{
-    TInTempDir inDir;
-    ASSERT_EQ(::mkfifo("Pipe.h", 0666), 0);
-    const Watchdog watchdog;
-    const TToolRun run = RunWithOutput({".", "Pipe.h"});
-    EXPECT_NE(run.ExitCode, 0);
-    EXPECT_THAT(run.Output, HasSubstr("Cannot read header Pipe.h: not a regular file"));
 }
