@@ -34,6 +34,9 @@ private:
 
 // flags as open(2) takes them; close-on-exec is always added.
 TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode = kNewFileMode);
+// The same for a name in the file system's own encoding, one the system did
+// not name (the registry's own file, named by the environment).
+TOpenedFile OpenRegularFileSystemFile(const std::string& systemName, int flags, mode_t mode = kNewFileMode);
 
 // Appends what is left to read of the descriptor to bytes; false, with errno
 // set, on a read error.
