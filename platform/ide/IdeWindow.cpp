@@ -50,6 +50,9 @@ IdeWindow::IdeWindow() : editor_(new ModuleTabs(this)), messages_(new QListWidge
     setCentralWidget(editor_);
 
     messages_->setObjectName(QStringLiteral("Messages"));
+    messages_->setUniformItemSizes(true);  // one line each: a new line costs no layout of the others
+    scrollToLastMessage_.setSingleShot(true);
+    connect(&scrollToLastMessage_, &QTimer::timeout, messages_, &QListWidget::scrollToBottom);
     auto* dock = new QDockWidget(QStringLiteral("Messages"), this);
     dock->setObjectName(QStringLiteral("MessagesPane"));
     dock->setWidget(messages_);
@@ -98,7 +101,7 @@ void IdeWindow::ReportMessage(const QString& text)
 {
     std::fprintf(stderr, "ide: %s\n", text.toLocal8Bit().constData());
     messages_->addItem(text);
-    messages_->scrollToBottom();
+    scrollToLastMessage_.start();
 }
 
 QStringList IdeWindow::Messages() const
