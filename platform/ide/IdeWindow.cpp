@@ -10,10 +10,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <cstdio>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/ide/ModuleTabs.h"
+#include "platform/ide/StandardError.h"
 #include "platform/text/Exception.h"
 
 namespace {
@@ -99,7 +99,7 @@ bool IdeWindow::OpenModule(const std::string& fileName)
 // Also on the standard error, for a session without a display or a log.
 void IdeWindow::ReportMessage(const QString& text)
 {
-    std::fprintf(stderr, "ide: %s\n", text.toLocal8Bit().constData());
+    WriteStandardErrorLine(QStringLiteral("ide: ") + text);
     messages_->addItem(text);
     scrollToLastMessage_.start();
 }

@@ -106,6 +106,24 @@ TEST_F(ExpertLoading, ReportsAValueThatIsNoTextAndLoadsTheOthers)
 
 // A FIFO in the registry's place would block the start for good: the watchdog
 // ends the test then.
+// The system's calls would take the name up to the zero: another file, here an
+// expert that loads.
+TEST_F(ExpertLoading, RefusesALibraryNameHoldingAZeroByteAndShowsItWhole)
+{
+    const std::string library = std::string(TEST_FALSE_EXPERT) + '\0' + "more";
+    std::string hex;
+    for (char c : library + '\0')
+        hex += QStringLiteral("%1,").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')).toStdString();
+    hex.pop_back();
+    PutFile("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
+            "\"Ze\\0ro\"=hex(1):" + hex + "\n");
+    Ide ide;
+    ide.Start();
+    EXPECT_EQ(ide.Window().Messages(),
+              QStringList{QStringLiteral("Expert \"Ze\\0ro\": the library name \"%1\\0more\" holds a zero byte")
+                              .arg(Text(TEST_FALSE_EXPERT))});
+}
+
 TEST_F(ExpertLoading, ReportsARegistryThatCannotBeReadAndStartsWithoutExperts)
 {
     const struct {
