@@ -12,7 +12,9 @@ constexpr const char* kApplicationTitle = "Brimvex++";  // the caption of the li
 
 void ExpertDoneProc() {}
 
-// Steps 4 to 8 of the set-up, once the services are known to be there.
+// Once the services are known to be there: the library's application stands
+// over the IDE's main window and reports under its own title, the done
+// procedure is handed back, the expert is registered and its item inserted.
 void SetUpExpert(ExpertRegistrar registrar, ExpertDoneProcedure* done)
 {
     Application->SetHandle(HostServicesRef->MainWindowHandle());

@@ -6,6 +6,9 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(add_module_test name)
+  if(BUILD_FUZZERS)
+    return()  # a fuzz build makes the fuzz targets only
+  endif()
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)

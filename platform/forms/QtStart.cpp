@@ -1,13 +1,16 @@
 // Qt's start for our programs. Qt ends a process that it cannot give a display
 // with a fatal message, which dumps core after lines of plugin details; the
-// program says so in one line and exits with a failure code instead.
+// program says so in one line and exits with a failure code instead: "no
+// display" where a window system found none, else Qt's own reason.
 #include "platform/forms/QtStart.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr int kNoDisplayExitCode = 1;
+constexpr int kFailedStartExitCode = 1;
 constexpr const char* kQtTranslations = "qtbase";
 // A folder that no one can make, not even root: settings there are neither read nor written.
 constexpr const char* kNowhere = "/dev/null";
@@ -35,19 +38,42 @@ std::vector<THeldMessage>& HeldMessages()
     return held;
 }
 
-[[noreturn]] void ExitForNoDisplay()
+// What the window system plugins say when they find no display to connect to.
+bool FoundNoDisplay()
+{
+    return std::any_of(HeldMessages().begin(), HeldMessages().end(), [](const THeldMessage& message) {
+        return (message.Category == "qt.qpa.xcb" && message.Text.startsWith(QStringLiteral("could not connect to display"))) ||
+               (message.Category == "qt.qpa.wayland" && message.Text.contains(QStringLiteral("wl_display")));
+    });
+}
+
+// Qt's reason, its lines run together into one.
+QString QtReason(const QString& fatalText)
+{
+    QStringList texts;
+    for (const THeldMessage& message : HeldMessages())
+        texts += message.Text;
+    texts += fatalText;
+    return texts.join(QStringLiteral("; ")).simplified();
+}
+
+[[noreturn]] void ExitForFailedStart(const QString& fatalText)
 {
     const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "no display: %s cannot open its windows (%s%s); start it from a desktop session\n",
-                 program_invocation_short_name, display && *display ? "DISPLAY=" : "DISPLAY is not set",
-                 display ? display : "");
-    std::_Exit(kNoDisplayExitCode);
+    if (FoundNoDisplay())
+        std::fprintf(stderr, "no display: %s cannot open its windows (%s%s); start it from a desktop session\n",
+                     program_invocation_short_name, display && *display ? "DISPLAY=" : "DISPLAY is not set",
+                     display ? display : "");
+    else
+        std::fprintf(stderr, "%s: Qt cannot start: %s\n", program_invocation_short_name,
+                     QtReason(fatalText).toLocal8Bit().constData());
+    std::_Exit(kFailedStartExitCode);
 }
 
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg)
-        ExitForNoDisplay();
+        ExitForFailedStart(text);
     auto textOf = [](const char* s) { return std::string(s ? s : ""); };
     HeldMessages().push_back(
         {type, textOf(context.file), textOf(context.function), textOf(context.category), context.line, text});

@@ -7,6 +7,13 @@
 // and never give these classes a virtual destructor: its two table entries
 // would shift every position after it. An object is destroyed by its final
 // class instead (`Referenced`), which alone knows what it is.
+//
+// The positions are not the whole contract: the operations pass `std::string`
+// and other class types (by value and by reference), whose layout and copying
+// belong to the C++ compiler and its standard library. An expert works only in
+// an IDE built with the same compiler and library (here g++ and libstdc++, with
+// the same C++ ABI settings); across others, the tables line up and the
+// arguments do not.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/forms/Cp1251.h"
+#include "platform/ide/StandardError.h"
 #include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
 #include "platform/text/SystemError.h"
@@ -39,6 +40,13 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
+// A registry text as a message shows it: whole, a zero byte in it as \0,
+// where it would otherwise end the line on the standard error.
+QString Shown(const std::string& text)
+{
+    return FromCp1251(text).replace(QChar(u'\0'), QStringLiteral("\\0"));
+}
+
 QString CurrentExceptionText()
 {
     try {
@@ -61,12 +69,12 @@ ExpertLibrary::~ExpertLibrary()
 
 QString ExpertLibrary::Name() const
 {
-    return FromCp1251(entry_.Name);
+    return Shown(entry_.Name);
 }
 
 QString ExpertLibrary::LibraryText() const
 {
-    return Quoted(FromCp1251(entry_.Library));
+    return Quoted(Shown(entry_.Library));
 }
 
 QString ExpertLibrary::LoadedMessage() const
@@ -87,6 +95,9 @@ bool ExpertLibrary::Load()
         return ReportError(QStringLiteral("the registry value cannot be read: ") + FromCp1251(entry_.Error));
     if (entry_.Library.empty())
         return ReportError(QStringLiteral("the registry value names no library"));
+    // The system's calls would take the name only up to the zero, another file.
+    if (entry_.Library.find('\0') != std::string::npos)
+        return ReportError(QStringLiteral("the library name %1 holds a zero byte").arg(LibraryText()));
     const std::string path = LibraryPath(entry_.Library);
     if (const QString problem = RegularFileProblem(path); !problem.isEmpty())
         return ReportError(QStringLiteral("cannot load %1: %2").arg(LibraryText(), problem));
@@ -105,6 +116,9 @@ bool ExpertLibrary::Load()
 
 bool ExpertLibrary::Initialise(HostServices* services)
 {
+    const QString entry = QStringLiteral("%1 of %2").arg(QLatin1StringView(kInitExpertName), LibraryText());
+    // Before the expert's code runs, so that one that ends the IDE is known by it.
+    WriteStandardErrorLine(QStringLiteral("ide calls %1 for the expert %2").arg(entry, Quoted(Name())));
     initialising_ = this;
     ExpertDoneProcedure done = nullptr;
     bool ok = false;
@@ -115,7 +129,6 @@ bool ExpertLibrary::Initialise(HostServices* services)
         thrown = CurrentExceptionText();
     }
     initialising_ = nullptr;
-    const QString entry = QStringLiteral("%1 of %2").arg(QLatin1StringView(kInitExpertName), LibraryText());
     if (thrown)
         return ReportError(QStringLiteral("%1 threw: %2").arg(entry, *thrown));
     if (!ok)

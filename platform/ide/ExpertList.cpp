@@ -1,5 +1,6 @@
-// The experts' key read through TRegistry. A value that is not a string is one
-// expert that cannot be loaded, not a reason to skip the others.
+// The experts' key read through TRegistry, all of it from one reading of the
+// file. A value that is not a string is one expert that cannot be loaded, not
+// a reason to skip the others.
 #include "platform/ide/ExpertList.h"
 
 #include "platform/registry/Registry.h"
@@ -8,26 +9,12 @@ namespace {
 
 constexpr const char* kExpertsKey = "\\Software\\Borland\\C++Builder\\1.0\\Experts";
 
-RegisteredExpert ReadExpert(const TRegistry& registry, const std::string& name)
-{
-    try {
-        return {name, registry.ReadString(name), {}};
-    } catch (const ERegistryException& error) {
-        return {name, {}, error.Message()};
-    }
-}
-
 }  // namespace
 
 std::vector<RegisteredExpert> ListRegisteredExperts()
 {
-    TRegistry registry;
-    if (!registry.OpenKey(kExpertsKey, false))
-        return {};
-    TStringList names;
-    registry.GetValueNames(names);
     std::vector<RegisteredExpert> experts;
-    for (int i = 0; i < names.Count(); ++i)
-        experts.push_back(ReadExpert(registry, names.Strings(i)));
+    for (TRegStringValue& value : TRegistry().ReadStringValues(kExpertsKey).value_or(std::vector<TRegStringValue>()))
+        experts.push_back({std::move(value.Name), std::move(value.Data), std::move(value.Error)});
     return experts;
 }

@@ -10,10 +10,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <cstdio>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/ide/ModuleTabs.h"
+#include "platform/ide/StandardError.h"
 #include "platform/text/Exception.h"
 
 namespace {
@@ -50,6 +50,9 @@ IdeWindow::IdeWindow() : editor_(new ModuleTabs(this)), messages_(new QListWidge
     setCentralWidget(editor_);
 
     messages_->setObjectName(QStringLiteral("Messages"));
+    messages_->setUniformItemSizes(true);  // one line each: a new line costs no layout of the others
+    scrollToLastMessage_.setSingleShot(true);
+    connect(&scrollToLastMessage_, &QTimer::timeout, messages_, &QListWidget::scrollToBottom);
     auto* dock = new QDockWidget(QStringLiteral("Messages"), this);
     dock->setObjectName(QStringLiteral("MessagesPane"));
     dock->setWidget(messages_);
@@ -96,9 +99,9 @@ bool IdeWindow::OpenModule(const std::string& fileName)
 // Also on the standard error, for a session without a display or a log.
 void IdeWindow::ReportMessage(const QString& text)
 {
-    std::fprintf(stderr, "ide: %s\n", text.toLocal8Bit().constData());
+    WriteStandardErrorLine(QStringLiteral("ide: ") + text);
     messages_->addItem(text);
-    messages_->scrollToBottom();
+    scrollToLastMessage_.start();
 }
 
 QStringList IdeWindow::Messages() const

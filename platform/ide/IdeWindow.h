@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -31,5 +32,6 @@ private:
 
     ModuleTabs* editor_;
     QListWidget* messages_;
+    QTimer scrollToLastMessage_;  // one scroll for the lines of one batch, not one each
     std::function<QStringList()> galleryLines_;
 };

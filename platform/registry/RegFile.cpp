@@ -43,6 +43,14 @@ unsigned char FoldCase(unsigned char c)
     return c;
 }
 
+std::string FoldedName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    return folded;
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -109,6 +117,20 @@ void EnsureLineEnd(std::string& text, const std::string& lineEnd)
     throw ERegistryException("line " + std::to_string(lineNumber) + ": " + what);
 }
 
+// Notes where name is first given; a second time is an error.
+void CheckFirstTime(std::unordered_map<std::string, int>& firstLines, std::string_view name, int lineNumber,
+                    const std::string& what)
+{
+    const auto [first, isNew] = firstLines.try_emplace(FoldedName(name), lineNumber);
+    if (!isNew)
+        FailAtLine(lineNumber, what + " is given a second time (first at line " + std::to_string(first->second) + ")");
+}
+
+std::string ValueLabel(const std::string& name)
+{
+    return name.empty() ? std::string("the default value @") : "the value \"" + name + "\"";
+}
+
 }  // namespace
 
 TRegFile TRegFile::Parse(const std::string& text, const std::string& rootName)
@@ -117,6 +139,7 @@ TRegFile TRegFile::Parse(const std::string& text, const std::string& rootName)
     const std::vector<std::string> lines = SplitLines(text);
     file.lineEnd_ = DetectLineEnd(lines);
     bool headerSeen = false;
+    FirstLines firstLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
         std::string raw = lines[i];
@@ -134,14 +157,14 @@ TRegFile TRegFile::Parse(const std::string& text, const std::string& rootName)
             file.preamble_ += raw;
             continue;
         }
-        file.AddLine(raw, logical, lineNumber);
+        file.AddLine(raw, logical, lineNumber, firstLines);
     }
     if (!headerSeen)
         file.preamble_ = std::string(kHeader) + file.lineEnd_ + file.lineEnd_;
     return file;
 }
 
-void TRegFile::AddLine(const std::string& raw, const std::string& logical, int lineNumber)
+void TRegFile::AddLine(const std::string& raw, const std::string& logical, int lineNumber, FirstLines& firstLines)
 {
     if (logical.empty() || logical.starts_with(kComment)) {
         if (sections_.empty())
@@ -149,15 +172,21 @@ void TRegFile::AddLine(const std::string& raw, const std::string& logical, int l
         else
             sections_.back().Entries.push_back({raw, std::nullopt});
     } else if (logical.starts_with(kSectionOpen)) {
-        sections_.push_back({SectionPath(logical, lineNumber), raw, {}});
+        std::string path = SectionPath(logical, lineNumber);
+        CheckFirstTime(firstLines.Keys, path, lineNumber, "the key " + logical);
+        firstLines.Values.clear();
+        sections_.push_back({std::move(path), raw, {}});
     } else if (IsValueLine(logical)) {
         if (sections_.empty())
             FailAtLine(lineNumber, "a value stands before any key");
+        TRegValue value;
         try {
-            sections_.back().Entries.push_back({raw, ParseValueEntry(logical)});
+            value = ParseValueEntry(logical);
         } catch (const ERegistryException& error) {
             FailAtLine(lineNumber, error.Message());
         }
+        CheckFirstTime(firstLines.Values, value.Name, lineNumber, ValueLabel(value.Name) + " of its key");
+        sections_.back().Entries.push_back({raw, std::move(value)});
     } else {
         FailAtLine(lineNumber, "neither a key, a value nor a comment");
     }
@@ -218,16 +247,16 @@ std::optional<TRegValue> TRegFile::FindValue(const std::string& path, const std:
     return std::nullopt;
 }
 
-std::vector<std::string> TRegFile::ValueNames(const std::string& path) const
+std::vector<TRegValue> TRegFile::Values(const std::string& path) const
 {
-    std::vector<std::string> names;
+    std::vector<TRegValue> values;
     if (const Section* section = FindSection(path)) {
         for (const Entry& entry : section->Entries) {
             if (entry.Value)
-                names.push_back(entry.Value->Name);
+                values.push_back(*entry.Value);
         }
     }
-    return names;
+    return values;
 }
 
 void TRegFile::WriteString(const std::string& path, const std::string& name, const std::string& data)

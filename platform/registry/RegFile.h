@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     bool KeyExists(const std::string& path) const;
     void CreateKey(const std::string& path);
     std::optional<TRegValue> FindValue(const std::string& path, const std::string& name) const;
-    std::vector<std::string> ValueNames(const std::string& path) const;
+    std::vector<TRegValue> Values(const std::string& path) const;  // in the file's order
     void WriteString(const std::string& path, const std::string& name, const std::string& data);
 
 private:
@@ -37,9 +38,17 @@ private:
         std::vector<Entry> Entries;
     };
 
+    // Where each key and each value of the current key was first given, by
+    // their names with the letter case folded: a hand-edited file that gives
+    // one twice is refused, since it does not say which of the two holds.
+    struct FirstLines {
+        std::unordered_map<std::string, int> Keys;
+        std::unordered_map<std::string, int> Values;
+    };
+
     explicit TRegFile(std::string rootName) : rootName_(std::move(rootName)) {}
 
-    void AddLine(const std::string& raw, const std::string& logical, int lineNumber);
+    void AddLine(const std::string& raw, const std::string& logical, int lineNumber, FirstLines& firstLines);
     std::string SectionPath(std::string_view logical, int lineNumber) const;
     Section* FindSection(const std::string& path);
     const Section* FindSection(const std::string& path) const;

@@ -10,7 +10,9 @@
 #include "platform/text/SystemError.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 #include <fcntl.h>
@@ -26,6 +28,9 @@ constexpr const char* kFileSuffix = ".reg";
 constexpr const char* kLockSuffix = ".reg.lock";
 constexpr const char* kReplacementSuffix = ".reg.new";
 constexpr mode_t kPermissionBits = 07777;
+// Far beyond what the suite's keys take; a larger file is none of ours, and
+// reading it whole would only exhaust the memory.
+constexpr std::uintmax_t kMaxFileSize = 64 * 1024 * 1024;
 
 // The registry's own file is named by the environment, in the file system's
 // encoding; a message is a Windows-1251 text.
@@ -34,9 +39,14 @@ std::string Quoted(const std::filesystem::path& path)
     return "\"" + FileSystemNameForMessage(path.string()) + "\"";
 }
 
+[[noreturn]] void FailOn(const std::filesystem::path& path, const std::string& what, const std::string& reason)
+{
+    throw ERegistryException("Registry file " + Quoted(path) + " " + what + ": " + reason);
+}
+
 [[noreturn]] void FailOn(const std::filesystem::path& path, const std::string& what, int error)
 {
-    throw ERegistryException("Registry file " + Quoted(path) + " " + what + ": " + SystemErrorText(error));
+    FailOn(path, what, SystemErrorText(error));
 }
 
 // Held for the whole of one read-change-write, so that no writer's change is lost.
@@ -57,17 +67,31 @@ private:
     TFileDescriptor fd_;  // closing it releases the lock
 };
 
+void CheckSize(const std::filesystem::path& path, std::uintmax_t size)
+{
+    if (size > kMaxFileSize)
+        FailOn(path, "cannot be read", "it holds " + std::to_string(size) + " bytes, more than a registry file may (" +
+                                           std::to_string(kMaxFileSize) + ")");
+}
+
+// Opened as every file is, so that a FIFO or a device in its place neither
+// blocks the reader nor feeds it for ever.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
 {
-    TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.IsOpen()) {
-        if (errno == ENOENT)
+    const TOpenedFile file = OpenRegularFileSystemFile(path.string(), O_RDONLY);
+    if (!file.IsOpen()) {
+        if (file.Error() == ENOENT)
             return std::nullopt;
-        FailOn(path, "cannot be read", errno);
+        FailOn(path, "cannot be read", file.Failure());
     }
-    std::string text;
-    if (!ReadToEnd(fd.Get(), text))
+    struct stat status {};
+    if (::fstat(file.Descriptor(), &status) != 0)
         FailOn(path, "cannot be read", errno);
+    CheckSize(path, static_cast<std::uintmax_t>(status.st_size));
+    std::string text;
+    if (!ReadToEnd(file.Descriptor(), text))
+        FailOn(path, "cannot be read", errno);
+    CheckSize(path, text.size());  // it may have grown since
     return text;
 }
 
@@ -98,11 +122,19 @@ TRegStore::TRegStore(const std::string& rootName)
 
 TRegFile TRegStore::Load() const
 {
-    const std::string text = ReadIfPresent(file_).value_or(std::string());
+    try {
+        return Parse(ReadIfPresent(file_).value_or(std::string()));
+    } catch (const std::bad_alloc&) {
+        FailOn(file_, "cannot be read", "not enough memory");
+    }
+}
+
+TRegFile TRegStore::Parse(const std::string& text) const
+{
     try {
         return TRegFile::Parse(text, rootName_);
     } catch (const ERegistryException& error) {
-        throw ERegistryException("Registry file " + Quoted(file_) + " cannot be parsed: " + error.Message());
+        FailOn(file_, "cannot be parsed", error.Message());
     }
 }
 

@@ -17,7 +17,8 @@ public:
     explicit TRegStore(const std::string& rootName);
 
     // A missing file reads as an empty one. Throws ERegistryException naming
-    // the file when it cannot be read or parsed.
+    // the file when it cannot be read (not a regular file, too large for the
+    // memory or for a registry) or parsed.
     TRegFile Load() const;
     // Applies change to the file as it stands now; a file that cannot be
     // parsed is left as it is. Throws ERegistryException naming what failed.
@@ -26,6 +27,7 @@ public:
     const std::filesystem::path& FilePath() const { return file_; }
 
 private:
+    TRegFile Parse(const std::string& text) const;
     void Replace(const std::string& text) const;
 
     std::string rootName_;

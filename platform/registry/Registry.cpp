@@ -36,6 +36,11 @@ std::string ResolvedPath(const std::string& key, const std::string& currentPath)
     return path.empty() ? currentPath : currentPath + kPathSeparator + path;
 }
 
+std::string DataTypeError(const std::string& name)
+{
+    return "Invalid data type for '" + name + "'";
+}
+
 }  // namespace
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate)
@@ -66,7 +71,7 @@ std::string TRegistry::ReadString(const std::string& name) const
     if (!value)
         return {};
     if (value->DataType == TRegDataType::Other)
-        throw ERegistryException("Invalid data type for '" + name + "'");
+        throw ERegistryException(DataTypeError(name));
     return value->Data;
 }
 
@@ -78,6 +83,20 @@ bool TRegistry::ValueExists(const std::string& name) const
 void TRegistry::GetValueNames(TStrings& strings) const
 {
     strings.Clear();
-    for (const std::string& name : TRegStore(RootName(RootKey)).Load().ValueNames(currentPath_))
-        strings.Add(name);
+    for (const TRegValue& value : TRegStore(RootName(RootKey)).Load().Values(currentPath_))
+        strings.Add(value.Name);
+}
+
+std::optional<std::vector<TRegStringValue>> TRegistry::ReadStringValues(const std::string& key) const
+{
+    const std::string path = ResolvedPath(key, currentPath_);
+    const TRegFile file = TRegStore(RootName(RootKey)).Load();
+    if (!file.KeyExists(path))
+        return std::nullopt;
+    std::vector<TRegStringValue> values;
+    for (const TRegValue& value : file.Values(path)) {
+        const bool isString = value.DataType != TRegDataType::Other;
+        values.push_back({value.Name, isString ? value.Data : std::string(), isString ? std::string() : DataTypeError(value.Name)});
+    }
+    return values;
 }

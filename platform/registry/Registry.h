@@ -7,9 +7,18 @@
 #include "platform/text/Strings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 enum HKEY : std::uint32_t { HKEY_CURRENT_USER = 0x80000001 };
+
+// One value of a key read whole: its string data, or why it has none.
+struct TRegStringValue {
+    std::string Name;
+    std::string Data;
+    std::string Error;  // empty for a string value
+};
 
 class TRegistry {
 public:
@@ -28,6 +37,9 @@ public:
     std::string ReadString(const std::string& name) const;  // "" when there is no such value
     bool ValueExists(const std::string& name) const;
     void GetValueNames(TStrings& strings) const;  // replaces what strings held
+    // Every value of the key (named as OpenKey takes it) from one reading of
+    // the file, in the file's order; nullopt when the key does not exist.
+    std::optional<std::vector<TRegStringValue>> ReadStringValues(const std::string& key) const;
 
 private:
     std::string currentPath_;

@@ -25,7 +25,11 @@ std::string TOpenedFile::Failure() const
 
 TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode)
 {
-    const std::string name = ToFileSystemName(fileName);
+    return OpenRegularFileSystemFile(ToFileSystemName(fileName), flags, mode);
+}
+
+TOpenedFile OpenRegularFileSystemFile(const std::string& name, int flags, mode_t mode)
+{
     struct stat status {};
     if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return TOpenedFile::NotRegular();

@@ -38,6 +38,9 @@ private:
 // them stays on the descriptor (a regular file's reads never wait), else it is
 // taken off after the open.
 TOpenedFile OpenRegularFile(const std::string& fileName, int flags, mode_t mode = kNewFileMode);
+// The same for a name in the file system's own encoding, one the system did
+// not name (the registry's own file, named by the environment).
+TOpenedFile OpenRegularFileSystemFile(const std::string& systemName, int flags, mode_t mode = kNewFileMode);
 
 // Appends what is left to read of the descriptor to bytes; false, with errno
 // set, on a read error.

@@ -4,15 +4,19 @@
 // the reason while the others still load; at exit the done procedure is
 // called, the expert's reference dropped and the library closed.
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ide/Ide.h"
 #include "platform/ide/IdeWindow.h"
 #include "tests/platform/ide/experts/RecordingExpert.h"
 #include "tests/platform/registry/RegistryFixture.h"
+#include "tests/support/Watchdog.h"
 
 namespace {
 
@@ -100,19 +104,54 @@ TEST_F(ExpertLoading, ReportsAValueThatIsNoTextAndLoadsTheOthers)
     EXPECT_EQ(messages[1], QStringLiteral("Expert \"Recording\" loaded from \"%1\"").arg(Text(TEST_RECORDING_EXPERT)));
 }
 
-TEST_F(ExpertLoading, ReportsARegistryThatCannotBeReadAndStartsWithoutExperts)
+// A FIFO in the registry's place would block the start for good: the watchdog
+// ends the test then.
+// The system's calls would take the name up to the zero: another file, here an
+// expert that loads.
+TEST_F(ExpertLoading, RefusesALibraryNameHoldingAZeroByteAndShowsItWhole)
 {
-    PutFile("this is no registry file\n");
+    const std::string library = std::string(TEST_FALSE_EXPERT) + '\0' + "more";
+    std::string hex;
+    for (char c : library + '\0')
+        hex += QStringLiteral("%1,").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')).toStdString();
+    hex.pop_back();
+    PutFile("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
+            "\"Ze\\0ro\"=hex(1):" + hex + "\n");
     Ide ide;
     ide.Start();
-    const QStringList messages = ide.Window().Messages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The experts cannot be read from the registry: Registry file \"%1\"")
-                                           .arg(Text(File().string()))))
-        << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("cannot be parsed")));
-    EXPECT_TRUE(ide.Experts().Libraries().empty());
-    EXPECT_TRUE(ide.Window().isVisible());
+    EXPECT_EQ(ide.Window().Messages(),
+              QStringList{QStringLiteral("Expert \"Ze\\0ro\": the library name \"%1\\0more\" holds a zero byte")
+                              .arg(Text(TEST_FALSE_EXPERT))});
+}
+
+TEST_F(ExpertLoading, ReportsARegistryThatCannotBeReadAndStartsWithoutExperts)
+{
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"no registry file", [this] { PutFile("this is no registry file\n"); }, "cannot be parsed: line 1:"},
+        {"a FIFO", [this] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, "cannot be read: not a regular file"},
+        {"a value given twice", [this] { PutFile("REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"1\"\n\"a\"=\"2\"\n"); },
+         "cannot be parsed: line 4: the value \"a\" of its key is given a second time (first at line 3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(Folder());
+        std::filesystem::remove(File());
+        c.make();
+        Watchdog watchdog;
+        Ide ide;
+        ide.Start();
+        const QStringList messages = ide.Window().Messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The experts cannot be read from the registry: Registry file \"%1\" %2")
+                                               .arg(Text(File().string()), QString::fromLatin1(c.reason))))
+            << messages[0].toStdString();
+        EXPECT_TRUE(ide.Experts().Libraries().empty());
+        EXPECT_TRUE(ide.Window().isVisible());
+    }
 }
 
 TEST_F(ExpertLoading, StartsQuietlyWhenNoExpertIsRegistered)

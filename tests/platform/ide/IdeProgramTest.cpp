@@ -44,12 +44,33 @@ protected:
 
 }  // namespace
 
-TEST_F(IdeProgram, WithoutADisplaySaysSoInOneLineAndExitsWithAFailureCode)
+TEST_F(IdeProgram, WhenQtCannotStartSaysWhyInOneLineAndExitsWithAFailureCode)
 {
-    const auto [code, errors] = Run({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb"}});
-    EXPECT_GT(code, 0) << errors;
-    EXPECT_EQ(errors.rfind("no display: ide ", 0), 0u) << errors;
-    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+    const struct {
+        const char* platform;
+        const char* line;  // how the line starts
+    } cases[] = {
+        {"xcb", "no display: ide "},
+        {"nosuch", "ide: Qt cannot start: Could not find the Qt platform plugin \"nosuch\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        const auto [code, errors] = Run({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", c.platform}});
+        EXPECT_GT(code, 0) << errors;
+        EXPECT_EQ(errors.rfind(c.line, 0), 0u) << errors;
+        EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+    }
+}
+
+// The language probe ends the IDE inside its entry, as a crashing expert would.
+TEST_F(IdeProgram, NamesEachExpertOnTheStandardErrorBeforeItsEntryRuns)
+{
+    WriteValue(kExpertsKey, "Probe", TEST_LANGUAGE_PROBE_EXPERT);
+    const auto [code, errors] = Run({{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(errors.ends_with(std::string("ide calls INITEXPERT0016 of \"") + TEST_LANGUAGE_PROBE_EXPERT +
+                                 "\" for the expert \"Probe\"\n"))
+        << errors;
 }
 
 TEST_F(IdeProgram, OnARussianDesktopQtsOwnTextsReachTheExpertsInRussian)

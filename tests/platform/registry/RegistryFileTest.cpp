@@ -7,10 +7,14 @@
 
 #include "platform/text/FileName.h"
 #include "tests/support/Utf8.h"
+#include "tests/support/Watchdog.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 namespace {
 
@@ -85,6 +89,13 @@ const CorruptCase kCorruptCases[] = {
     {"another root", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n", "line 2: a key lies outside HKEY_CURRENT_USER"},
     {"a root's look-alike", "REGEDIT4\n[HKEY_CURRENT_USERS\\A]\n", "line 2: a key lies outside"},
     {"a deletion", "REGEDIT4\n[-HKEY_CURRENT_USER\\A]\n", "line 2: a key deletion"},
+    // Given twice by hand: which of the two holds is anybody's guess.
+    {"a key given twice", "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"1\"\n\n[HKEY_CURRENT_USER\\a]\n\"b\"=\"2\"\n",
+     "line 5: the key [HKEY_CURRENT_USER\\a] is given a second time (first at line 2)"},
+    {"a value given twice", "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"1\"\n\"b\"=\"2\"\n\"A\"=hex(1):00\n",
+     "line 5: the value \"A\" of its key is given a second time (first at line 3)"},
+    {"the default value given twice", "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n@=\"1\"\n@=\"2\"\n",
+     "line 4: the default value @ of its key is given a second time (first at line 3)"},
 };
 
 TEST_F(platform_registry_File, AFileThatCannotBeParsedIsRefusedAndLeftAlone)
@@ -103,6 +114,44 @@ TEST_F(platform_registry_File, AFileThatCannotBeParsedIsRefusedAndLeftAlone)
         }
         EXPECT_THROW(registry.ReadString("x"), ERegistryException);
         EXPECT_EQ(FileText(), corrupt.text);
+    }
+}
+
+// Each within the watchdog: an open that waits for a FIFO's writer, or a read
+// that a device or a huge file feeds until the memory runs out, ends the test.
+TEST_F(platform_registry_File, AFifoADeviceOrAHugeFileInItsPlaceIsRefusedAtOnceAndLeftAlone)
+{
+    constexpr off_t kHugeSize = off_t(16) << 30;  // sparse: takes no room on disk
+    const struct {
+        const char* what;
+        std::function<bool(const char*)> make;
+        const char* reason;
+        std::filesystem::file_type left;
+    } cases[] = {
+        {"a FIFO", [](const char* file) { return ::mkfifo(file, 0600) == 0; }, "cannot be read: not a regular file",
+         std::filesystem::file_type::fifo},
+        {"a device", [](const char* file) { return ::symlink("/dev/zero", file) == 0; },
+         "cannot be read: not a regular file", std::filesystem::file_type::symlink},
+        {"a huge file", [&](const char* file) { return ::close(::creat(file, 0600)) == 0 && ::truncate(file, kHugeSize) == 0; },
+         "cannot be read: it holds 17179869184 bytes, more than a registry file may (67108864)",
+         std::filesystem::file_type::regular},
+    };
+    std::filesystem::create_directories(Folder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(File());
+        ASSERT_TRUE(c.make(File().c_str()));
+        Watchdog watchdog;
+        for (const auto& use : {std::function<void()>([] { ReadValue("Software", "x"); }),
+                                std::function<void()>([] { WriteValue("Software", "x", "y"); })}) {
+            try {
+                use();
+                ADD_FAILURE() << "no error";
+            } catch (const ERegistryException& error) {
+                EXPECT_EQ(error.Message(), "Registry file \"" + File().string() + "\" " + c.reason);
+            }
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(File()).type(), c.left);
     }
 }
 

@@ -158,6 +158,26 @@ TEST_F(platform_registry_Values, ValuesOfOtherTypesAreKeptAndNotReadAsStrings)
     EXPECT_THROW(registry.ReadString("Binary"), ERegistryException);
 }
 
+TEST_F(platform_registry_Values, AKeyIsReadWholeInTheFilesOrderWithWhatIsNoString)
+{
+    PutFile(Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"Second\"=\"2\"\n\"Odd\"=dword:00000001\n"
+                 "@=\"default\"\n\"Zero\"=hex(1):41,00,42,00\n\n[HKEY_CURRENT_USER\\Software\\B]\n\"Second\"=\"B's\"\n"));
+    TRegistry registry;
+    const auto values = registry.ReadStringValues("Software\\A");
+    ASSERT_TRUE(values.has_value());
+    ASSERT_EQ(values->size(), 4u);
+    const std::string data[] = {"2", "", "default", std::string("A\0B", 3)};
+    const std::string errors[] = {"", "Invalid data type for 'Odd'", "", ""};
+    const std::string names[] = {"Second", "Odd", "", "Zero"};
+    for (std::size_t i = 0; i < values->size(); ++i) {
+        EXPECT_EQ((*values)[i].Name, names[i]);
+        EXPECT_EQ((*values)[i].Data, data[i]);
+        EXPECT_EQ((*values)[i].Error, errors[i]);
+    }
+    EXPECT_FALSE(registry.ReadStringValues("Software\\Missing").has_value());
+    EXPECT_EQ(registry.ReadStringValues("Software")->size(), 0u) << "a key that holds only keys";
+}
+
 TEST_F(platform_registry_Values, TheFolderFollowsTheConfigurationDirectoryRules)
 {
     const char* home = std::getenv("HOME");
