@@ -8,6 +8,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Cp1251.h"
+#include "platform/forms/FormFont.h"
 
 TMenuItem::TMenuItem(TComponent* owner, const std::string& name) : TComponent(owner, name), action_(new QAction)
 {
@@ -37,6 +38,7 @@ void TMenuItem::Add(TMenuItem* item)
     if (!submenu) {
         submenu = new QMenu;
         submenu->setObjectName(action_->objectName());
+        submenu->setFont(FormFont());  // a popup is a window of its own: it would take Qt's default font, not the bar's
         action_->setMenu(submenu);
     }
     submenu->addAction(item->Action());

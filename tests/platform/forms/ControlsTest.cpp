@@ -56,6 +56,18 @@ TEST(Form, GeometryIsTheOuterSizeAndTheClientAreaLiesBelowTheMenu)
     EXPECT_EQ(menu->MenuBar()->width(), 184);
 }
 
+TEST(MainMenu, APopupTakesTheFormsFontAsTheBarDoes)
+{
+    TForm form(nullptr, "Form1");
+    auto* menu = new TMainMenu(&form, "MainMenu1");
+    auto* file = new TMenuItem(&form, "File1");
+    menu->Add(file);
+    form.SetMenu(menu);
+    file->Add(new TMenuItem(&form, "Open1"));
+    EXPECT_EQ(file->Action()->menu()->font(), menu->MenuBar()->font());
+    EXPECT_EQ(menu->MenuBar()->font(), form.Widget()->font());
+}
+
 TEST(Form, ADialogBorderFixesTheSizeAndClientSizeCanBeSet)
 {
     TForm form(nullptr, "PagesDlg");
