@@ -1,6 +1,24 @@
-// List items at the list's own item height: the height is the list's, not
-// each item's, so that items go into Qt's list as bare texts, many at once.
+// List items drawn by the style without their text, then the text on a baseline
+// of our own: Qt centres the font's whole height in the item, which at the
+// designed item height puts the underscores of "__fastcall" on the highlight's edge.
 #include "platform/forms/ListItemDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int kHighlightEdge = 1;  // the style's outline along a highlight's bottom
+
+QPalette::ColorGroup ColorGroup(const QStyleOptionViewItem& item)
+{
+    if (!(item.state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return item.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+}
+
+}  // namespace
 
 QSize TListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -8,4 +26,31 @@ QSize TListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     if (itemHeight_ > 0)
         size.setHeight(itemHeight_);
     return size;
+}
+
+void TListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+
+    // Centred where the item has room; else the descent ends above the highlight's edge.
+    const QFontMetrics metrics(item.font);
+    const QRect rect = item.rect;
+    const int centred = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    const int baseline = std::min(centred, rect.bottom() + 1 - kHighlightEdge - metrics.descent());
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
+                               .adjusted(margin, 0, -margin, 0);
+    const QPalette::ColorRole role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+
+    painter->save();
+    painter->setClipRect(rect);
+    painter->setFont(item.font);
+    painter->setPen(item.palette.color(ColorGroup(item), role));
+    painter->drawText(QPoint(textRect.left(), baseline), metrics.elidedText(text, item.textElideMode, textRect.width()));
+    painter->restore();
 }

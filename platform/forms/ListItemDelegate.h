@@ -1,4 +1,6 @@
-// How a list box draws its items at the item height that its form gives.
+// How a list box draws its items at the item height that its form gives: every
+// item that tall, and its text placed so that the whole of it, descenders and
+// underscores too, stands inside a selected item's highlight.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -10,6 +12,7 @@ public:
     void SetItemHeight(int height) { itemHeight_ = height; }  // 0: the style's own
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     int itemHeight_ = 0;

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFont>
+#include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -212,6 +214,56 @@ TEST(ListBox, EveryMouseClickIsAPickAlsoOnTheSelectedItem)
     click(1);  // the selection stays as it was, and still the user picked
     click(0);
     EXPECT_EQ(picks, (std::vector<int>{1, 1, 0}));
+}
+
+namespace {
+
+// The rows of rect (counted from its top) where the picture holds a pixel unlike the colour of its first pixel.
+std::vector<int> RowsMarked(const QImage& picture, const QRect& rect)
+{
+    std::vector<int> rows;
+    const QRgb blank = picture.pixel(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (picture.pixel(x, y) != blank) {
+                rows.push_back(y - rect.top());
+                break;
+            }
+    return rows;
+}
+
+}  // namespace
+
+TEST(ListBox, ASelectedItemOfTheDesignedHeightHoldsItsWholeTextInsideTheHighlight)
+{
+    TForm form(nullptr, "Form1");
+    auto* list = new TListBox(&form, "ListBox2");
+    list->SetBounds(184, 40, 249, 273);
+    list->SetItemHeight(13);
+    for (int i = 0; i < 2; ++i)
+        list->Items->Add("virtual void __fastcall Paint(void);");
+    list->SetItemIndex(0);
+    GiveFocus(form, list);  // the focused item's frame runs along the highlight's edges
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    const QImage picture = widget->grab().toImage();
+    const QPoint inside = widget->viewport()->pos();
+    const QRect selected = widget->visualItemRect(widget->item(0)).translated(inside);
+    const QRect plain = widget->visualItemRect(widget->item(1)).translated(inside);
+    ASSERT_EQ(selected.height(), 13);
+
+    // The text's rows, dark on the plain item; the highlight's fill (a gradient
+    // within its darker outline), away from the text, on the selected one.
+    const std::vector<int> ink = RowsMarked(picture, plain);
+    ASSERT_FALSE(ink.empty());
+    const int blankX = selected.right() - 4;
+    const QColor middle = picture.pixel(blankX, selected.center().y());
+    constexpr int kGradientStep = 20;  // the outline differs from the middle by more
+    for (int row : ink) {
+        const QColor at = picture.pixel(blankX, selected.top() + row);
+        const int difference = std::abs(at.red() - middle.red()) + std::abs(at.green() - middle.green()) +
+                               std::abs(at.blue() - middle.blue());
+        EXPECT_LE(difference, kGradientStep) << "text in row " << row << " of the item, outside the highlight's fill";
+    }
 }
 
 TEST(ComboBox, ItemsLeaveTheTextAloneAndTheUsersChangesRunOnChange)
