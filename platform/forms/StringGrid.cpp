@@ -1,11 +1,13 @@
 // String grids over QTableWidget: Qt's own headers are hidden, the fixed rows
 // and columns are ordinary cells that take no edits, and the cursor keeps to
-// the editable cells.
+// the editable cells. The fixed rows are shown a second time by a view of
+// their own over the top of the grid, so that they stay there as the rest scrolls.
 #include "platform/forms/StringGrid.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
@@ -39,9 +41,72 @@ public:
 
 class TStringGrid::TGridWidget : public QTableWidget {
 public:
-    explicit TGridWidget(TStringGrid& grid) : QTableWidget(kDefaultRowCount, kDefaultColCount), grid_(grid) {}
+    explicit TGridWidget(TStringGrid& grid)
+        : QTableWidget(kDefaultRowCount, kDefaultColCount), grid_(grid), fixedView_(new QTableView(this))
+    {
+        setVerticalScrollMode(ScrollPerPixel);  // rows may stand partly under the fixed ones
+        fixedView_->setObjectName(QStringLiteral("fixedRows"));
+        fixedView_->setModel(model());
+        fixedView_->horizontalHeader()->hide();
+        fixedView_->verticalHeader()->hide();
+        fixedView_->horizontalHeader()->setMinimumSectionSize(0);
+        fixedView_->horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
+        fixedView_->verticalHeader()->setMinimumSectionSize(0);
+        fixedView_->setFrameShape(QFrame::NoFrame);
+        fixedView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixedView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixedView_->setSelectionMode(NoSelection);
+        fixedView_->setEditTriggers(NoEditTriggers);
+        fixedView_->setFocusPolicy(Qt::ClickFocus);
+        fixedView_->setFocusProxy(this);  // a click on a header focuses the grid and leaves its cursor
+        connect(horizontalHeader(), &QHeaderView::sectionResized,
+                [this](int col, int, int width) { fixedView_->setColumnWidth(col, width); });
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, fixedView_->horizontalScrollBar(),
+                &QScrollBar::setValue);
+        connect(fixedView_->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+                &QScrollBar::setValue);
+    }
+
+    void SetRowHeights(int height)
+    {
+        for (QTableView* view : {static_cast<QTableView*>(this), fixedView_})
+            view->verticalHeader()->setDefaultSectionSize(height);
+    }
+
+    // Shows the first count rows over the top of the grid, and no row below them there.
+    void FixRows(int count)
+    {
+        for (int row = 0; row < rowCount(); ++row)
+            fixedView_->setRowHidden(row, row >= count);
+        fixedView_->setVisible(count > 0);
+        updateGeometries();
+    }
+
+    int FixedRowsHeight() const
+    {
+        int height = 0;
+        for (int row = 0; row < std::min(grid_.fixedRows_, rowCount()); ++row)
+            height += rowHeight(row);
+        return height;
+    }
 
 protected:
+    void updateGeometries() override
+    {
+        QTableWidget::updateGeometries();
+        const QRect inside = viewport()->geometry();
+        fixedView_->setGeometry(inside.left(), inside.top(), inside.width(), std::min(FixedRowsHeight(), inside.height()));
+    }
+
+    // A cell scrolled to the viewport's top would stand under the fixed rows: it comes out below them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override
+    {
+        QTableWidget::scrollTo(index, hint);
+        const int covered = FixedRowsHeight() - visualRect(index).top();
+        if (index.isValid() && index.row() >= grid_.fixedRows_ && covered > 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
+    }
+
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
         switch (action) {
@@ -76,6 +141,7 @@ protected:
 
 private:
     TStringGrid& grid_;
+    QTableView* fixedView_;  // the fixed rows again, over the top of the viewport
 };
 
 TStringGrid::TStringGrid(TComponent* owner, const std::string& name)
@@ -156,7 +222,7 @@ int TStringGrid::DefaultRowHeight() const
 void TStringGrid::SetDefaultRowHeight(int height)
 {
     table_->verticalHeader()->setMinimumSectionSize(0);
-    table_->verticalHeader()->setDefaultSectionSize(height);
+    table_->SetRowHeights(height);
 }
 
 std::string TStringGrid::Cells(int col, int row) const
@@ -208,4 +274,5 @@ void TStringGrid::MarkFixedCells()
     QModelIndex current = table_->currentIndex();
     if (!current.isValid() || IsFixed(current))
         table_->setCurrentIndex(NearestEditable(table_->model()->index(fixedRows_, fixedCols_)));
+    table_->FixRows(fixedRows_);
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QFont>
 #include <QColor>
 #include <QFontMetrics>
@@ -465,6 +466,32 @@ TEST(StringGrid, ArrowKeysStopAtTheHeadersAndAClickOnAHeaderSelectsNothing)
         EXPECT_EQ(grid.Cursor(), std::make_pair(2, 1));
         EXPECT_TRUE(table->item(1, 2)->isSelected());
     }
+}
+
+TEST(StringGrid, TheFixedRowStaysInPlaceWhileTheCursorScrollsTheRowsBelowIt)
+{
+    ArgumentGrid grid;
+    grid.Grid->SetCells(1, 0, "Тип поля");
+    grid.Grid->SetCells(2, 0, "Имя аргумента");
+    for (int row = 1; row <= 4; ++row)
+        grid.Grid->SetCells(1, row, "int" + std::to_string(row));
+    auto* table = static_cast<QTableWidget*>(grid.Grid->Widget());
+    const QRect viewport = table->viewport()->geometry();
+    const QRect fixedStrip(viewport.topLeft(), QSize(viewport.width(), grid.Grid->DefaultRowHeight()));
+    const QImage header = table->grab(fixedStrip).toImage();
+
+    for (int i = 0; i < 3; ++i)
+        Type(Qt::Key_Down);
+    ASSERT_EQ(grid.Cursor(), std::make_pair(1, 4));
+    EXPECT_GT(table->verticalScrollBar()->value(), 0);  // the rows are taller than the grid
+    EXPECT_EQ(table->grab(fixedStrip).toImage(), header);
+    EXPECT_LE(table->visualRect(table->currentIndex()).bottom(), table->viewport()->height());
+
+    for (int i = 0; i < 3; ++i)
+        Type(Qt::Key_Up);
+    ASSERT_EQ(grid.Cursor(), std::make_pair(1, 1));
+    EXPECT_EQ(table->grab(fixedStrip).toImage(), header);
+    EXPECT_GE(table->visualRect(table->currentIndex()).top(), fixedStrip.height());  // whole, below the header
 }
 
 TEST(StringGrid, KeysTypedOnTheCurrentCellEditItAndTabKeepsWhatWasTyped)
