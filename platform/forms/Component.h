@@ -1,6 +1,7 @@
 // The owner tree. A component is created with its owner, which frees it with
 // itself: the application owns the main windows and the wizard, a form owns
-// its controls, menus and dialogs, the wizard owns its two small dialogs.
+// its controls, menus and dialogs, the wizard owns its two small dialogs. A
+// component that refers to another one it does not own asks to be told of its freeing.
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@ class TObject {
 public:
     virtual ~TObject() = default;
 };
+
+enum TOperation { opRemove };  // the component told of is being freed
 
 class TComponent : public TObject {
 public:
@@ -23,8 +26,12 @@ public:
     int ComponentCount() const { return int(components_.size()); }
     TComponent* Components(int index) const { return components_.at(index); }
     TComponent* FindComponent(const std::string& name) const;
+    // component is to call Notification on this one when it is freed (and the
+    // other way round); whichever goes first, neither is left with the other's address.
+    void FreeNotification(TComponent* component);
 
 protected:
+    virtual void Notification(TComponent* /*component*/, TOperation /*operation*/) {}
     // Frees the owned components, last created first.
     void DestroyComponents();
 
@@ -32,4 +39,5 @@ private:
     TComponent* owner_;
     std::string name_;
     std::vector<TComponent*> components_;
+    std::vector<TComponent*> freeNotifies_;
 };

@@ -76,6 +76,13 @@ TForm::TForm(TComponent* owner, const std::string& name)
     LayOut();
 }
 
+// Freed by one of its own handlers while shown modally: the showing ends.
+TForm::~TForm()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
 std::string TForm::Caption() const
 {
     return ToCp1251(window_->windowTitle());
@@ -155,10 +162,19 @@ void TForm::SetMenu(TMainMenu* menu)
         menu_->MenuBar()->setParent(nullptr);
     menu_ = menu;
     if (menu_) {
+        menu_->FreeNotification(this);
         menu_->MenuBar()->setParent(window_);
         menu_->MenuBar()->show();
     }
     LayOut();
+}
+
+void TForm::Notification(TComponent* component, TOperation operation)
+{
+    if (operation == opRemove && component == menu_) {
+        menu_ = nullptr;  // its bar went with it
+        LayOut();
+    }
 }
 
 int TForm::MenuHeight() const
@@ -190,7 +206,10 @@ void TForm::SetModalResult(int result)
 int TForm::ShowModal()
 {
     modalResult_ = mrNone;
+    const std::weak_ptr<int> alive = lifetime_;
     int result = Presenter().ShowModal(*this);
+    if (alive.expired())
+        return mrCancel;  // nothing of the form is left to touch
     modalResult_ = result == mrNone ? mrCancel : result;
     return modalResult_;
 }
@@ -199,13 +218,17 @@ int TForm::RunModalLoop()
 {
     QEventLoop loop;
     modalLoop_ = &loop;
+    const std::weak_ptr<int> alive = lifetime_;
     QWidget* owner = window_->parentWidget();
     SetOwnerWindow(ShownFrom());
     window_->setWindowModality(Qt::ApplicationModal);
     PlaceOnScreen();
     window_->show();
-    while (modalResult_ == mrNone && !Application->Terminated())
+    while (modalResult_ == mrNone && !Application->Terminated()) {
         loop.exec();
+        if (alive.expired())
+            return mrCancel;
+    }
     modalLoop_ = nullptr;
     window_->hide();
     window_->setWindowModality(Qt::NonModal);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <Qt>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ enum TPosition { poDesigned, poScreenCenter };
 class TForm : public TControl {
 public:
     TForm(TComponent* owner, const std::string& name);
+    ~TForm() override;
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -56,7 +58,8 @@ public:
     // A result other than mrNone ends a modal showing once the running handler returns,
     // unless the handler has set it back to mrNone by then.
     void SetModalResult(int result);
-    int ShowModal();                   // mrOk or mrCancel or a button's result, never mrNone
+    // mrOk or mrCancel or a button's result, never mrNone; mrCancel when a handler frees the form.
+    int ShowModal();
     void Show();
     void Close();
 
@@ -72,6 +75,7 @@ public:
 
 protected:
     QWidget* ClientWidget() const override { return client_; }
+    void Notification(TComponent* component, TOperation operation) override;  // its menu freed
 
 private:
     class TWindow;
@@ -104,6 +108,7 @@ private:
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     int modalResult_ = mrNone;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>();  // its weak references tell a modal loop that the form went
 };
 
 // Makes a form as the platform does: its constructor builds the controls and sets

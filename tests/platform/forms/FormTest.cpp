@@ -31,6 +31,7 @@
 #include "platform/forms/Panel.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "platform/text/Exception.h"
+#include "tests/support/Watchdog.h"
 
 namespace {
 
@@ -139,6 +140,38 @@ TEST(OwnerTree, AButtonInsideALaterPanelIsFreedOnceAfterItsWidgetWentWithThePane
     delete form;
     EXPECT_TRUE(buttonWidget.isNull());
     EXPECT_EQ(freed, 1);
+}
+
+TEST(OwnerTree, AMenuFreedAloneLeavesItsFormAndAFreedFormLeavesItsMenu)
+{
+    TForm form(nullptr, "Form1");
+    auto* menu = new TMainMenu(&form, "MainMenu1");
+    menu->Add(new TMenuItem(&form, "File1"));
+    form.SetMenu(menu);
+    ASSERT_LT(form.ClientHeight(), form.Height());
+
+    delete menu;
+    EXPECT_EQ(form.Menu(), nullptr);
+    form.SetBounds(256, 140, 608, 407);  // laid out again, without the menu
+    EXPECT_EQ(form.ClientHeight(), form.Height());
+
+    auto* shared = new TMainMenu(nullptr, "MainMenu2");
+    {
+        TForm other(nullptr, "Form2");
+        other.SetMenu(shared);
+        form.SetMenu(shared);
+    }  // a form that went first is not told of the menu's freeing later
+    delete shared;
+    EXPECT_EQ(form.Menu(), nullptr);
+}
+
+TEST(ModalShowing, AFormFreedByItsOwnHandlerEndsItsShowingWithCancel)
+{
+    const Watchdog watchdog;  // the loop would run on for good
+    auto* dialog = new TDialog(nullptr);
+    dialog->OKBtn->OnClick = [dialog](TObject*) { delete dialog; };
+    WhenLoopRuns([dialog] { dialog->OKBtn->Click(); });
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
 }
 
 TEST(ModalShowing, ScriptedFormsCloseWithTheResultOfTheirButtonsOrCancel)
