@@ -218,7 +218,7 @@ void ReadStatements(const char* fileName, StatementMode mode, Consumer& consumer
         return;
     StatementReader reader(mode);
     while (!file.AtEnd()) {
-        if (IsHandedOn(reader.ReadStatement(file)))
+        if (IsHandedOn(reader.ReadHandedOn(file)))
             consumer.Take(reader);
     }
 }

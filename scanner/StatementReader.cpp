@@ -269,9 +269,19 @@ inline void StatementReader::End(StatementOutcome outcome)
 
 StatementOutcome StatementReader::ReadStatement(TextModeReader& file)
 {
+    return Read(file, false);
+}
+
+StatementOutcome StatementReader::ReadHandedOn(TextModeReader& file)
+{
+    return Read(file, true);
+}
+
+StatementOutcome StatementReader::Read(TextModeReader& file, bool passOver)
+{
     for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty(); bytes = file.Peek()) {
         const unsigned char* next = bytes.data();
-        const bool ended = Scan(next, bytes.data() + bytes.size());
+        const bool ended = Scan(next, bytes.data() + bytes.size(), passOver);
         file.Skip(next - bytes.data());
         if (ended)
             return outcome_;
@@ -279,7 +289,7 @@ StatementOutcome StatementReader::ReadStatement(TextModeReader& file)
     return EndOfFile();
 }
 
-bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end)
+bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end, bool passOver)
 {
     if (ended_)
         Begin();
@@ -298,6 +308,8 @@ bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end)
             p = PassDroppedLine(p, end);
             break;
         }
+        if (passOver && ended_ && !IsHandedOn(outcome_))
+            Begin();
     }
     next = p;
     return ended_;

@@ -46,13 +46,15 @@ public:
     explicit StatementReader(StatementMode mode);
 
     StatementOutcome ReadStatement(TextModeReader& file);
+    // ReadStatement until a statement to hand on, or the end of the file.
+    StatementOutcome ReadHandedOn(TextModeReader& file);
 
     // ReadStatement in pieces, so that one reading of a file can feed a reader
     // of each mode: Scan takes bytes from next on, as the file's reader gives
     // them, until the statement ends (true; Outcome tells how) or end is
     // reached; EndOfFile ends the statement in hand. A statement begins with
     // the first byte taken after the previous one ended.
-    bool Scan(const unsigned char*& next, const unsigned char* end);
+    bool Scan(const unsigned char*& next, const unsigned char* end) { return Scan(next, end, false); }
     StatementOutcome EndOfFile();
     StatementOutcome Outcome() const { return outcome_; }
 
@@ -71,6 +73,9 @@ private:
         DroppedLine,   // read and thrown away up to the line feed
     };
 
+    StatementOutcome Read(TextModeReader& file, bool passOver);
+    // passOver: a statement not to hand on ends nothing, the next one begins.
+    bool Scan(const unsigned char*& next, const unsigned char* end, bool passOver);
     void Begin();
     void End(StatementOutcome outcome);
     const unsigned char* ScanStatement(const unsigned char* p, const unsigned char* end);

@@ -47,7 +47,7 @@ TextModeReader::TextModeReader(const std::string& fileName)
     }
     size_ = unread_ = opened.Size();
     file_ = TFileDescriptor(opened.Release());
-    buffer_ = std::make_unique_for_overwrite<unsigned char[]>(2 * kBufferSize + kByteChunk);
+    buffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
 }
 
 TextModeReader::~TextModeReader() = default;
@@ -107,8 +107,10 @@ void TextModeReader::Rewind()
 // on only to its first carriage return, the input past it.
 void TextModeReader::DropCarriageReturns(const unsigned char* end)
 {
+    if (!kept_)
+        kept_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize + kByteChunk);
     const unsigned char* in = buffer_.get();
-    unsigned char* const kept = buffer_.get() + kBufferSize;
+    unsigned char* const kept = kept_.get();
     unsigned char* out = kept;
     while (static_cast<std::size_t>(end - in) >= kByteChunk) {
         const TByteChunk chunk = LoadChunk(in);

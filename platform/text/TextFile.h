@@ -80,7 +80,8 @@ private:
     TFileDescriptor file_;
     off_t size_ = 0;    // as the opening found it
     off_t unread_ = 0;  // of the size the opening found: a short read that reaches it needs no read to confirm the end
-    std::unique_ptr<unsigned char[]> buffer_;  // what is read, then room for it without its carriage returns
+    std::unique_ptr<unsigned char[]> buffer_;  // what is read
+    std::unique_ptr<unsigned char[]> kept_;    // what is read without its carriage returns, once a file has one
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
     bool ctrlZRead_ = false;  // the file ends where the buffer does
