@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QShowEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -54,10 +55,17 @@ protected:
         form_.FitToFrame();
     }
 
-    // The window manager's frame is known once it has framed the window, which moves it.
+    // The window manager's frame is known once it has framed the window, which moves
+    // it, or at once when the window system frames it itself.
     void moveEvent(QMoveEvent* event) override
     {
         QWidget::moveEvent(event);
+        form_.FitToFrame();
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
         form_.FitToFrame();
     }
 
@@ -119,28 +127,40 @@ void TForm::SetBounds(int left, int top, int width, int height)
     FitToFrame();
 }
 
-// Sets the inside to the outer size asked for less the frame, known or expected;
-// the request is done once the frame is known.
+// Sets the inside to the outer size asked for less the frame: the frame expected
+// while the window is not framed, its own once it is, which ends the request.
+// Only then does a shown window follow: a window resized before it is framed
+// has its inside put where its frame is to stand.
 void TForm::FitToFrame()
 {
     if (!outerWidth_ && !outerHeight_)
         return;
+    const bool framed = window_->isVisible() && window_->frameGeometry().size() != window_->size();
+    if (!framed && window_->testAttribute(Qt::WA_WState_Created))
+        return;
     QSize frame = FrameSize() - window_->size();
     int width = outerWidth_ ? std::max(0, *outerWidth_ - frame.width()) : window_->width();
     int height = outerHeight_ ? std::max(0, *outerHeight_ - frame.height()) : window_->height();
-    if (window_->frameGeometry().size() != window_->size()) {
+    if (framed) {
         outerWidth_.reset();
         outerHeight_.reset();
     }
     SetInsideSize(width, height);
 }
 
+// Qt places a shown window anew at each resize, by its inside (the same size
+// too): a resize happens only for a new size, and the frame keeps its place.
 void TForm::SetInsideSize(int width, int height)
 {
-    if (borderStyle_ == bsDialog)
-        window_->setFixedSize(width, height);
-    else
-        window_->resize(width, height);
+    if (QSize(width, height) != window_->size()) {
+        const QPoint framePlace = window_->frameGeometry().topLeft();
+        if (borderStyle_ == bsDialog)
+            window_->setFixedSize(width, height);
+        else
+            window_->resize(width, height);
+        if (QWindow* handle = window_->windowHandle(); handle && window_->isVisible())
+            handle->setFramePosition(framePlace);
+    }
     LayOut();  // a hidden window gets its resize event only when shown
 }
 
