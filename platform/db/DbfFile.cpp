@@ -181,7 +181,7 @@ void TDbfFile::CheckWritable() const {
         throw EDatabaseError("Cannot append to table " + path_ + ": the file is read-only");
 }
 
-// Checked before the wait too: a file no longer the table fails at once.
+// Checked before the wait: a file no longer the table fails at once.
 void TDbfFile::CheckAppendable() const {
     CheckWritable();
     CheckStillTheTable();
@@ -208,8 +208,9 @@ std::uint32_t TDbfFile::Append(const std::string& records) {
 // The records go in hidden (marked deleted), are counted, and only then shown:
 // a reader by the count and a reader by the end mark agree at every moment,
 // and the transaction byte tells the next append what a killed one left.
+// The name was checked before the lock was taken; a rename since then is
+// found by the check after the count.
 std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
-    CheckStillTheTable();
     const std::uint32_t count = CountForAppend();
     const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
     if (adding > std::numeric_limits<std::uint32_t>::max() - count)
