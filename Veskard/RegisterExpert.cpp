@@ -5,6 +5,7 @@
 #include "Veskard/ExpertValue.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FileName.h"
+#include "platform/text/FileSizeLimit.h"
 #include "platform/text/Terminal.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr int kFailure = 1;
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     if (argc != kArguments) {
         std::fprintf(stderr, "usage: RegisterExpert NAME LIBRARY\n");
         return kUsageError;

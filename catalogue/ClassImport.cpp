@@ -96,14 +96,36 @@ TCatalogueLocks LockCatalogue(const TCatalogue& catalogue)
     return {catalogue.Names->LockAppends(), catalogue.Props->LockAppends(), catalogue.Methods->LockAppends()};
 }
 
+// A member table takes the class's records in one write, the locks held so
+// that nothing of another importer comes between them. The texts were checked
+// against their fields, so only the write can fail, and it keeps the records
+// before the one it failed at.
+template <typename TAppending>
+void AppendInOneWrite(TTable& table, TAppending appending)
+{
+    table.SetCachedUpdates(true);
+    try {
+        appending();
+        table.ApplyUpdates();
+    } catch (...) {
+        table.SetCachedUpdates(false);
+        throw;
+    }
+    table.SetCachedUpdates(false);
+}
+
 void StoreMembers(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties,
                   const TStrings& methods)
 {
     try {
-        for (int i = 0; i < properties.Count(); ++i)
-            AppendClassProperty(catalogue, classId, properties.Strings(i));
-        for (int i = 0; i < methods.Count(); ++i)
-            AppendClassMethod(catalogue, classId, methods.Strings(i));
+        AppendInOneWrite(*catalogue.Props, [&] {
+            for (int i = 0; i < properties.Count(); ++i)
+                AppendClassProperty(catalogue, classId, properties.Strings(i));
+        });
+        AppendInOneWrite(*catalogue.Methods, [&] {
+            for (int i = 0; i < methods.Count(); ++i)
+                AppendClassMethod(catalogue, classId, methods.Strings(i));
+        });
     } catch (const Exception& failure) {
         throw EMembersNotStored(failure.Message());
     }

@@ -18,6 +18,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FileName.h"
+#include "platform/text/FileSizeLimit.h"
 #include "platform/text/SystemError.h"
 #include "platform/text/Terminal.h"
 #include "platform/text/TextFile.h"
@@ -195,6 +196,7 @@ int AnswerOption(std::string_view option)
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     for (int i = 1; i < argc; ++i)
         if (IsOption(argv[i]))
             return AnswerOption(argv[i]);

@@ -1,9 +1,9 @@
 // Record reading and appending of one dBase file, safe beside other processes
-// that read and append: an appender writes the record before the header
-// counts it, so a reader bounded by the header's count never sees a torn one.
-// Nothing is left past the counted records for readers that scan to the end of
-// the file: a failed append cuts its bytes off again, and the next append cuts
-// off what a killed one left.
+// that read and append: an appender writes the records before the header
+// counts them, so a reader bounded by the header's count never sees a torn
+// one, and shows them only once counted, so that a reader that scans to the end
+// mark sees no more. A failed append cuts its bytes off again; the next append
+// removes what a killed one left, and only that.
 #include "platform/db/DbfFile.h"
 
 #include <fcntl.h>
@@ -26,11 +26,12 @@
 namespace {
 
 constexpr std::size_t kReadBlockBytes = 64 * 1024;
-constexpr std::size_t kCountFieldSize = 4;
 
 std::string SystemError(int error) {
     if (error == ENOSPC)
         return "no space left on the device";
+    if (error == EFBIG)
+        return "the file-size limit is reached";
     return SystemErrorText(error);
 }
 
@@ -64,6 +65,7 @@ TDbfFile::TDbfFile(const std::string& path)
     head.resize(ReadUpTo(head.data(), head.size(), 0, "its header"));
     std::uint64_t size = FileSize();
     layout_ = ParseDbfHeader(head, size, path_);
+    layoutBytes_ = LayoutBytes(head, layout_);
     readable_ = RecordsWithin(layout_, layout_.RecordCount, size);
     DropBlock();
 }
@@ -107,6 +109,12 @@ std::size_t TDbfFile::ReadUpTo(char* out, std::size_t size, std::uint64_t offset
     return done;
 }
 
+unsigned char TDbfFile::ByteAt(std::uint64_t offset) const {
+    char byte = 0;
+    ReadExactly(&byte, 1, offset, "byte " + std::to_string(offset));
+    return static_cast<unsigned char>(byte);
+}
+
 void TDbfFile::ReadExactly(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const {
     if (ReadUpTo(out, size, offset, what) < size)
         throw EDatabaseError("Table " + path_ + " ends before " + what);
@@ -119,15 +127,22 @@ void TDbfFile::WriteExactly(const char* bytes, std::size_t size, std::uint64_t o
         throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": " + SystemError(error));
 }
 
-std::uint32_t TDbfFile::StoredCount() const {
-    char count[kCountFieldSize];
-    ReadExactly(count, sizeof count, dbf::kRecordCountOffset, "its header");
-    return dbf::ReadUInt32(std::string_view(count, sizeof count), 0);
+// The header up to the end of the field descriptors, in one read. The layout
+// is compared with the one read at open: a table that another program rewrote
+// in place (the same file, other fields) must not be read or written with the
+// old one.
+TDbfFile::THeaderState TDbfFile::CurrentHeader() const {
+    std::string head(DescriptorsEnd(layout_), '\0');
+    head.resize(ReadUpTo(head.data(), head.size(), 0, "its header"));
+    if (head.size() < DescriptorsEnd(layout_) || LayoutBytes(head, layout_) != layoutBytes_)
+        throw EDatabaseError("Table " + path_ + " was changed by another program; open it again");
+    return {dbf::ReadUInt32(head, dbf::kRecordCountOffset),
+            static_cast<unsigned char>(head[dbf::kTransactionOffset]) != dbf::kTransactionComplete};
 }
 
 std::uint32_t TDbfFile::Reread() {
     CheckStillTheTable();
-    std::uint32_t counted = StoredCount();
+    std::uint32_t counted = CurrentHeader().Count;
     readable_ = RecordsWithin(layout_, counted, FileSize());
     DropBlock();
     return readable_;
@@ -166,7 +181,7 @@ void TDbfFile::CheckWritable() const {
         throw EDatabaseError("Cannot append to table " + path_ + ": the file is read-only");
 }
 
-// Checked before the wait too: a file no longer the table fails at once.
+// Checked before the wait: a file no longer the table fails at once.
 void TDbfFile::CheckAppendable() const {
     CheckWritable();
     CheckStillTheTable();
@@ -182,56 +197,157 @@ void TDbfFile::UnlockAppends() {
     appendLock_.reset();
 }
 
-std::uint32_t TDbfFile::Append(const std::string& record) {
+std::uint32_t TDbfFile::Append(const std::string& records) {
     if (appendLock_)
-        return AppendLocked(record);
+        return AppendLocked(records);
     CheckAppendable();
     TFileLock lock(fd_.Get(), path_);
-    return AppendLocked(record);
+    return AppendLocked(records);
 }
 
-std::uint32_t TDbfFile::AppendLocked(const std::string& record) {
-    CheckStillTheTable();
-    std::uint32_t count = CountForAppend();
-    if (count == std::numeric_limits<std::uint32_t>::max())
+// The records go in hidden (marked deleted), are counted, and only then shown:
+// a reader by the count and a reader by the end mark agree at every moment,
+// and the transaction byte tells the next append what a killed one left.
+// The name was checked before the lock was taken; a rename since then is
+// found by the check after the count.
+std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
+    const std::uint32_t count = CountForAppend();
+    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
+    if (adding > std::numeric_limits<std::uint32_t>::max() - count)
         throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
 
-    std::string bytes = record;
-    bytes.push_back(static_cast<char>(dbf::kEndOfFile));
+    MarkAppend(dbf::kTransactionIncomplete);
+    const THiddenWrite written = WriteHidden(records, count);
+    if (written.Records == 0) {
+        Undo(count);
+        std::rethrow_exception(written.Failure);
+    }
     try {
-        WriteExactly(bytes.data(), bytes.size(), RecordsEnd(count), "a record");
-        WriteCount(count + 1);
+        CountHidden(count, written.Records);
     } catch (const EDatabaseError&) {
-        try {
-            CutBackTo(count);
-        } catch (const EDatabaseError&) {
-            // The append's own error is the one to report; the next append cuts back again.
-        }
+        Undo(count);
         throw;
     }
-    readable_ = count + 1;
+    // A failure from here on leaves the records counted and hidden, or some of
+    // them shown: the next append drops the hidden ones.
+    WriteExactly(records.data(), static_cast<std::size_t>(written.Records) * layout_.RecordLength,
+                 RecordsEnd(count), "a record");
+    try {
+        MarkAppend(dbf::kTransactionComplete);
+    } catch (const EDatabaseError&) {
+        // The records are stored and shown; the next append finds nothing of
+        // this one to drop and clears the byte.
+    }
+    readable_ = count + written.Records;
     DropBlock();
+    if (written.Failure != nullptr)
+        std::rethrow_exception(written.Failure);
     return count;
 }
 
-// Under the append lock, so no other appender is between writing a record and
-// counting it: bytes past the counted records are a killed writer's, and a
-// count one above the whole records is a last record cut off, which is dropped
-// and uncounted before anything is written after it.
+// Under the append lock, so no other appender is between the steps of an
+// append. What a killed append of ours left (the transaction byte set): hidden
+// records past the count, which are cut off, and hidden records counted at the
+// end, which are dropped. Anything else past the count is another program's or
+// damage, and is refused without touching the file. A count one above the
+// whole records is a last record cut off, which is dropped and uncounted
+// before anything is written after it.
 std::uint32_t TDbfFile::CountForAppend() {
-    std::uint32_t count = StoredCount();
-    std::uint64_t size = FileSize();
-    std::uint32_t held = RecordsWithin(layout_, count, size);
+    const THeaderState header = CurrentHeader();
+    std::uint32_t count = header.Count;
+    const std::uint64_t size = FileSize();
+    const std::uint32_t held = RecordsWithin(layout_, count, size);
     if (count - held > 1)
         throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
                              " records but the file holds " + std::to_string(held));
     if (held < count) {
         CutBackTo(held);
         WriteCount(held);
+        count = held;
     } else if (size > RecordsEnd(count) + 1) {
+        if (!header.AppendIncomplete || !OnlyHiddenRecordsPast(count, size)) {
+            const std::uint64_t past = size - RecordsEnd(count);
+            throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
+                                 " records but the file holds " + std::to_string(past / layout_.RecordLength) +
+                                 " more records and " + std::to_string(past % layout_.RecordLength) +
+                                 " bytes after them, which another program wrote");
+        }
         CutBackTo(count);
     }
-    return held;
+    return header.AppendIncomplete ? DropHiddenTail(count) : count;
+}
+
+// Every record begun past the count is marked deleted; a last single byte may
+// be the end mark after them.
+bool TDbfFile::OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) const {
+    for (std::uint64_t at = RecordsEnd(count); at < size; at += layout_.RecordLength) {
+        const unsigned char flag = ByteAt(at);
+        if (flag != dbf::kRecordDeleted && !(flag == dbf::kEndOfFile && at + 1 == size))
+            return false;
+    }
+    return true;
+}
+
+std::uint32_t TDbfFile::DropHiddenTail(std::uint32_t count) {
+    std::uint32_t kept = count;
+    while (kept > 0 && ByteAt(RecordsEnd(kept - 1)) == dbf::kRecordDeleted)
+        --kept;
+    if (kept < count) {
+        WriteCount(kept);
+        CutBackTo(kept);
+    }
+    return kept;
+}
+
+// Never throws: what stops the write is handed on with the number of records
+// that made it whole. A record begun but not ended is cut off again; when even
+// that fails nothing is kept, and the next append cuts it.
+TDbfFile::THiddenWrite TDbfFile::WriteHidden(const std::string& records, std::uint32_t count) {
+    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
+    std::string hidden = records;
+    for (std::size_t at = 0; at < hidden.size(); at += layout_.RecordLength)
+        hidden[at] = static_cast<char>(dbf::kRecordDeleted);
+    hidden.push_back(static_cast<char>(dbf::kEndOfFile));
+    try {
+        WriteExactly(hidden.data(), hidden.size(), RecordsEnd(count), "a record");
+        return {adding, nullptr};
+    } catch (const EDatabaseError&) {
+        THiddenWrite written{0, std::current_exception()};
+        try {
+            const std::uint64_t size = FileSize();
+            const std::uint64_t whole = size > RecordsEnd(count) ? (size - RecordsEnd(count)) / layout_.RecordLength : 0;
+            written.Records = static_cast<std::uint32_t>(std::min<std::uint64_t>(adding, whole));
+            if (written.Records == adding)  // only the end mark is missing, which readers do without
+                return {adding, nullptr};
+            CutBackTo(count + written.Records);
+        } catch (const EDatabaseError&) {
+            written.Records = 0;
+        }
+        return written;
+    }
+}
+
+// The check after the count: a rename over the table since the last check
+// would send the records where no one finds them.
+void TDbfFile::CountHidden(std::uint32_t count, std::uint32_t written) {
+    WriteCount(count + written);
+    CheckStillTheTable();
+}
+
+// The append's own error is the one to report; what is left undone here the
+// next append finds by the transaction byte, which stays set.
+void TDbfFile::Undo(std::uint32_t count) noexcept {
+    try {
+        WriteCount(count);
+        CutBackTo(count);
+        MarkAppend(dbf::kTransactionComplete);
+    } catch (const EDatabaseError&) {
+    }
+}
+
+void TDbfFile::MarkAppend(unsigned char state) {
+    const char byte = static_cast<char>(state);
+    WriteExactly(&byte, sizeof byte, dbf::kTransactionOffset, "the header");
 }
 
 void TDbfFile::CutBackTo(std::uint32_t count) {

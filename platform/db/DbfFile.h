@@ -1,11 +1,13 @@
 // One open dBase file: its checked layout, the records it holds as of the last
 // reread of the header, and the append that other processes may do at the same
 // time. Records are read in blocks; the block is dropped at every reread. A file
-// that another program replaced or removed under its name fails every reread
-// and append, so that nothing is stored where no one will find it.
+// that another program replaced or removed under its name, or rewrote in place
+// with another layout, fails every reread and append, so that nothing is
+// stored where no one will find it or read with the wrong fields.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -30,22 +32,40 @@ public:
 
     void LockAppends();
     void UnlockAppends();
-    // Stores record after the last one; gives its index. Takes the append lock
-    // unless it is held already.
-    std::uint32_t Append(const std::string& record);
+    // Stores records, whole records one after another, after the last one with
+    // one write; gives the index of the first. Takes the append lock unless it
+    // is held already. A failure keeps the records written whole before the one
+    // it hit, counted, and throws.
+    std::uint32_t Append(const std::string& records);
 
 private:
+    struct THeaderState {
+        std::uint32_t Count;
+        bool AppendIncomplete;  // an append of ours has not finished
+    };
+    struct THiddenWrite {
+        std::uint32_t Records;       // written whole
+        std::exception_ptr Failure;  // what stopped the rest
+    };
+
     std::uint64_t FileSize() const;
     std::uint64_t RecordsEnd(std::uint32_t count) const;
-    std::uint32_t StoredCount() const;
+    THeaderState CurrentHeader() const;
     void CheckWritable() const;
     void CheckStillTheTable() const;
     void CheckAppendable() const;
+    unsigned char ByteAt(std::uint64_t offset) const;
     std::size_t ReadUpTo(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void ReadExactly(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what);
-    std::uint32_t AppendLocked(const std::string& record);
+    std::uint32_t AppendLocked(const std::string& records);
     std::uint32_t CountForAppend();
+    bool OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) const;
+    std::uint32_t DropHiddenTail(std::uint32_t count);
+    THiddenWrite WriteHidden(const std::string& records, std::uint32_t count);
+    void CountHidden(std::uint32_t count, std::uint32_t written);
+    void Undo(std::uint32_t count) noexcept;
+    void MarkAppend(unsigned char state);
     void CutBackTo(std::uint32_t count);
     void WriteCount(std::uint32_t count);
     void DropBlock();
@@ -55,6 +75,7 @@ private:
     bool writable_ = false;  // set by the opening of fd_
     TFileDescriptor fd_;
     TDbfLayout layout_;
+    std::string layoutBytes_;  // as read at open
     std::uint32_t readable_ = 0;
     std::unique_ptr<TFileLock> appendLock_;  // after fd_, so that it is let go before fd_ closes
 

@@ -10,7 +10,11 @@
 //   4      4    number of records, deleted-marked ones included
 //   8      2    header length: header, descriptors, terminator (and back-link)
 //   10     2    record length: the delete flag plus the width of every field
-//   12     17   reserved
+//   12     2    reserved
+//   14     1    dBase IV: 0x01 while a transaction is incomplete; this engine
+//               sets it for the length of an append, so that what a killed
+//               append left is known as its own
+//   15     14   reserved
 //   29     1    language driver: 0xC9 Windows-1251, 0 none given
 //   30     2    reserved
 // Field descriptors, 32 bytes each, from offset 32 up to the terminator
@@ -30,7 +34,10 @@
 //               system field _NullFlags (type '0') holds one bit per field, from
 //               bit 0 of its first byte on, in field order: a V or Q field's
 //               length bit, then a nullable field's null bit (1: null).
-// 0x1A follows the last record written; readers never rely on it.
+// 0x1A follows the last record written; readers by the count never rely on it,
+// readers by the mark (dbfread) stop there. An append writes its records
+// marked deleted with the mark after them, then the count, then clears the
+// delete flags: at every moment both kinds of reader see the same records.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +52,7 @@ inline constexpr std::size_t kDateOffset = 1;
 inline constexpr std::size_t kRecordCountOffset = 4;
 inline constexpr std::size_t kHeaderLengthOffset = 8;
 inline constexpr std::size_t kRecordLengthOffset = 10;
+inline constexpr std::size_t kTransactionOffset = 14;
 inline constexpr std::size_t kLanguageDriverOffset = 29;
 inline constexpr std::size_t kUpdatableHeaderBytes = 7;  // bytes 1-7: date and count
 inline constexpr std::size_t kMaxHeaderLength = 0xFFFF;  // both lengths are 16-bit
@@ -69,6 +77,8 @@ inline constexpr unsigned char kVersionVisualFoxProAutoIncrement = 0x31;
 inline constexpr unsigned char kVersionVisualFoxProVarchar = 0x32;
 inline constexpr std::size_t kVisualFoxProBackLinkSize = 263;
 
+inline constexpr unsigned char kTransactionComplete = 0x00;
+inline constexpr unsigned char kTransactionIncomplete = 0x01;
 inline constexpr unsigned char kLanguageDriverCp1251 = 0xC9;
 inline constexpr unsigned char kHeaderTerminator = 0x0D;
 inline constexpr unsigned char kEndOfFile = 0x1A;

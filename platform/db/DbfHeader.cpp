@@ -138,7 +138,7 @@ TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const s
 
     std::string_view header = head.substr(0, layout.HeaderLength);
     layout.Fields = ParseFields(header, layout.Version, fileName);
-    std::size_t needed = dbf::kHeaderSize + layout.Fields.size() * dbf::kDescriptorSize + 1;
+    std::size_t needed = DescriptorsEnd(layout);
     if (IsVisualFoxPro(layout.Version))
         needed += dbf::kVisualFoxProBackLinkSize;
     if (layout.HeaderLength < needed)
@@ -159,6 +159,18 @@ TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const s
         Untrusted(fileName, "the header counts " + std::to_string(layout.RecordCount) +
                                 " records but the file holds " + std::to_string(held));
     return layout;
+}
+
+std::size_t DescriptorsEnd(const TDbfLayout& layout) {
+    return dbf::kHeaderSize + layout.Fields.size() * dbf::kDescriptorSize + 1;
+}
+
+std::string LayoutBytes(std::string_view head, const TDbfLayout& layout) {
+    constexpr std::size_t kLengthsSize = 4;
+    std::string bytes(1, head[dbf::kVersionOffset]);
+    bytes += head.substr(dbf::kHeaderLengthOffset, kLengthsSize);
+    bytes += head.substr(dbf::kHeaderSize, DescriptorsEnd(layout) - dbf::kHeaderSize);
+    return bytes;
 }
 
 std::uint32_t RecordsWithin(const TDbfLayout& layout, std::uint32_t count, std::uint64_t fileSize) {

@@ -32,5 +32,12 @@ struct TDbfLayout {
 // cannot be trusted.
 TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const std::string& fileName);
 
+// Where the field descriptors end, their terminator included.
+std::size_t DescriptorsEnd(const TDbfLayout& layout);
+// The header bytes that fix the layout: the version, both lengths and the
+// field descriptors with their terminator. A table rewritten in place with
+// other fields differs in them. head holds at least DescriptorsEnd bytes.
+std::string LayoutBytes(std::string_view head, const TDbfLayout& layout);
+
 // The records that the file holds whole, at most count.
 std::uint32_t RecordsWithin(const TDbfLayout& layout, std::uint32_t count, std::uint64_t fileSize);

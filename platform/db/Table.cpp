@@ -76,6 +76,7 @@ void TTable::Open() {
 
 void TTable::Close() {
     Cancel();
+    CancelUpdates();
     hasCurrent_ = false;
     eof_ = true;
     viewBound_ = 0;
@@ -190,13 +191,45 @@ void TTable::Post() {
     CheckActive();
     if (!appending_)
         throw EDatabaseError("Cannot post to table " + OpenedPath() + ": no record is being appended");
-    std::uint32_t index = file_->Append(appendBuffer_);
-    appending_ = false;
-    modified_ = false;
-    viewBound_ = index + 1;
-    current_ = index;
+    if (cachedUpdates_) {
+        cachedRecords_ += appendBuffer_;
+        Cancel();
+        return;
+    }
+    StandOnStored(file_->Append(appendBuffer_), 1);
+    Cancel();
+}
+
+void TTable::StandOnStored(std::uint32_t first, std::uint32_t count) {
+    viewBound_ = first + count;
+    current_ = first + count - 1;
     hasCurrent_ = true;
     eof_ = false;
+}
+
+void TTable::SetCachedUpdates(bool on) {
+    if (!on)
+        CancelUpdates();
+    cachedUpdates_ = on;
+}
+
+bool TTable::CachedUpdates() const {
+    return cachedUpdates_;
+}
+
+// The records stored before a failure show up at the next First or Last.
+void TTable::ApplyUpdates() {
+    CheckActive();
+    if (cachedRecords_.empty())
+        return;
+    const std::string records = std::move(cachedRecords_);
+    cachedRecords_.clear();
+    const auto count = static_cast<std::uint32_t>(records.size() / file_->Layout().RecordLength);
+    StandOnStored(file_->Append(records), count);
+}
+
+void TTable::CancelUpdates() {
+    cachedRecords_.clear();
 }
 
 void TTable::Cancel() {

@@ -47,8 +47,18 @@ public:
     std::int64_t RecordCount();
 
     void Append();  // a new blank record becomes the current one
-    void Post();    // stores it after the last record in the file
+    void Post();    // stores it after the last record in the file, or caches it
     void Cancel();  // drops the record being appended, if any
+
+    // While updates are cached, Post keeps each record back instead of storing
+    // it, and the cursor stays where it was; ApplyUpdates stores the records
+    // kept, in the order posted, after the last record in the file with one
+    // write. A failure keeps the records before the one it hit, stored, and
+    // drops the rest. Switching caching off, and Close, drop what is kept.
+    void SetCachedUpdates(bool on);
+    bool CachedUpdates() const;
+    void ApplyUpdates();
+    void CancelUpdates();
 
     // The view shows only the records whose field equals value, byte for byte
     // over the whole value (the stored value's trailing blanks dropped first).
@@ -89,6 +99,7 @@ private:
     char* AppendBuffer();               // the record being appended; EDatabaseError otherwise
     void MarkModified() { modified_ = true; }
     void LeaveAppend();
+    void StandOnStored(std::uint32_t first, std::uint32_t count);
     void Reread();
     bool Visible(const char* record) const;
     bool SeekForward(std::uint32_t from);
@@ -108,6 +119,9 @@ private:
     bool appending_ = false;
     bool modified_ = false;
     std::string appendBuffer_;
+
+    bool cachedUpdates_ = false;
+    std::string cachedRecords_;  // whole records, one after another
 
     std::string filterFieldName_;
     std::string filterValue_;

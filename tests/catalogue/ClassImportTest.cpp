@@ -5,11 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +21,7 @@
 #include "platform/db/Table.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/platform/db/DbfBuilder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForkedChild.h"
 
 using ::testing::ElementsAre;
@@ -203,15 +202,12 @@ TClassRefused ProbingAppendLock(TRefusals& refused)
 // gives the refusals.
 std::string ImportAgainstAFullDisk(const TCatalogue& catalogue)
 {
-    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit must fail, not end the process
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{static_cast<rlim_t>(std::filesystem::file_size(kNamesFile)), limit.rlim_max};
     TRefusals refused;
-    setrlimit(RLIMIT_FSIZE, &full);
-    ImportClass(catalogue, ListOf({"TFailed"}), 0, ListOf({"Lost"}), ListOf({"void __fastcall Lost(void);"}),
-                ProbingAppendLock(refused));
-    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+        const TFileSizeLimit full(std::filesystem::file_size(kNamesFile));
+        ImportClass(catalogue, ListOf({"TFailed"}), 0, ListOf({"Lost"}), ListOf({"void __fastcall Lost(void);"}),
+                    ProbingAppendLock(refused));
+    }
     ImportClass(catalogue, ListOf({"TAfter"}), 0, ListOf({"Kept"}), ListOf({}), ProbingAppendLock(refused));
     return RefusalsReport(refused);
 }

@@ -3,12 +3,10 @@
 // that headers declare.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,6 +21,7 @@
 #include "scanner/ClassScanner.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/catalogue/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Utf8.h"
 #include "tests/support/Watchdog.h"
 
@@ -54,29 +53,6 @@ TToolRun RunWithOutput(const std::vector<std::string>& arguments)
     const int exitCode = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, arguments, kOutputFile));
     return {exitCode, ReadFileBytes(kOutputFile)};
 }
-
-// While it lives, the programs it starts cannot make a file grow past a size,
-// and a write past it fails as on a full disk instead of ending the program.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        const rlimit limited{bytes, previous_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int);
-};
 
 std::uintmax_t LargestTableSize()
 {

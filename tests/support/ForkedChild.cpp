@@ -3,10 +3,13 @@
 #include "ForkedChild.h"
 
 #include <grp.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -24,6 +27,47 @@ std::string ReadAll(int pipeIn)
     return text;
 }
 
+[[noreturn]] void RunAndReport(int channel, const std::function<std::string()>& body)
+{
+    int code = 0;
+    std::string report;
+    try {
+        report = body();
+    } catch (const std::exception& failure) {
+        report = failure.what();
+        code = kThrew;
+    }
+    if (write(channel, report.data(), report.size()) != static_cast<ssize_t>(report.size()))
+        code = kThrew;
+    _exit(code);
+}
+
+// Lets the traced child run from one system call stop to the next until it
+// ends; a signal it receives meanwhile is handed on.
+int FollowSystemCalls(pid_t child, const std::function<void()>& atStop)
+{
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status))
+        return status;
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int signal = 0;
+    while (ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0 && waitpid(child, &status, 0) == child &&
+           WIFSTOPPED(status)) {
+        const bool systemCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
+        signal = systemCall ? 0 : WSTOPSIG(status);
+        if (systemCall)
+            atStop();
+    }
+    return status;
+}
+
+std::pair<int, std::string> Outcome(pid_t child, int status, const std::string& report)
+{
+    if (child < 0 || !WIFEXITED(status))
+        return {kKilled, report};
+    return {WEXITSTATUS(status), report};
+}
+
 }  // namespace
 
 std::pair<int, std::string> RunInChild(const std::function<std::string()>& body)
@@ -34,25 +78,39 @@ std::pair<int, std::string> RunInChild(const std::function<std::string()>& body)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        int code = 0;
-        std::string report;
-        try {
-            report = body();
-        } catch (const std::exception& failure) {
-            report = failure.what();
-            code = kThrew;
-        }
-        if (write(channel[1], report.data(), report.size()) != static_cast<ssize_t>(report.size()))
-            code = kThrew;
-        _exit(code);
+        RunAndReport(channel[1], body);
     }
     close(channel[1]);
     const std::string report = ReadAll(channel[0]);
     close(channel[0]);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return {kKilled, report};
-    return {WEXITSTATUS(status), report};
+    if (child > 0 && waitpid(child, &status, 0) != child)
+        status = -1;
+    return Outcome(child, status, report);
+}
+
+std::pair<int, std::string> RunStoppingAtEachSystemCall(const std::function<void()>& prepare,
+                                                        const std::function<std::string()>& act,
+                                                        const std::function<void()>& atStop)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {kKilled, "cannot make a pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        RunAndReport(channel[1], [&] {
+            prepare();
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || raise(SIGSTOP) != 0)
+                throw std::runtime_error("cannot be traced");
+            return act();
+        });
+    }
+    close(channel[1]);
+    const int status = child > 0 ? FollowSystemCalls(child, atStop) : -1;
+    const std::string report = ReadAll(channel[0]);  // the pipe holds far more than a report
+    close(channel[0]);
+    return Outcome(child, status, report);
 }
 
 bool BecomeUnprivilegedOwnerOf(const std::filesystem::path& tree)

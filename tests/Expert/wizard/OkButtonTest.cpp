@@ -10,6 +10,7 @@
 #include "Expert/writer/SourceWriter.h"
 #include "tests/Expert/wizard/WizardFixture.h"
 #include "tests/Expert/writer/WrittenFile.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -29,30 +30,6 @@ std::string SourceOf(const ComponentDescription& description)
 {
     return WrittenFile([&](TextModeWriter& out) { WriteComponentSource(out, description); });
 }
-
-// Files grow no larger than the limit while it lasts; a write beyond it fails
-// (EFBIG) instead of ending the process.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
 
 constexpr rlim_t kSmallerThanAnyHeader = 64;
 constexpr int kManyMethods = 20;

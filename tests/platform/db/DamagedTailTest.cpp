@@ -6,13 +6,14 @@
 
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
 
 #include "DbfBuilder.h"
 #include "IndependentReader.h"
 #include "platform/db/Table.h"
+#include "platform/text/FileSizeLimit.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/TempDir.h"
 
@@ -66,31 +67,85 @@ std::string PostFailure(const std::string& path, const std::string& name) {
     return "";
 }
 
-TEST(DbDamagedTail, WhatAKilledAppendLeftIsCutOffByTheNextAppend) {
+constexpr std::size_t kTransactionByte = 14;
+
+// Two records A and B, counted, then what a tail holds: bytes past the count,
+// and records counted after B.
+struct TTail {
+    const char* what;
+    std::string past;
+    std::vector<std::string> countedAfter = {};
+    bool transactionByteSet = true;
+};
+
+std::string TableWithTail(const TForeignTable& two, const TTail& tail) {
+    TForeignTable table = two;
+    table.Records.insert(table.Records.end(), tail.countedAfter.begin(), tail.countedAfter.end());
+    table.EndMarker = false;
+    std::string bytes = table.Bytes() + tail.past;
+    if (tail.transactionByteSet)
+        bytes[kTransactionByte] = '\x01';
+    return bytes;
+}
+
+// A killed append of ours leaves its records marked deleted, past the count or
+// counted at the end, with the transaction byte set: readers see none of them,
+// and the next append drops them.
+TEST(DbDamagedTail, WhatAKilledAppendOfOursLeftIsDroppedByTheNextAppend) {
     const TForeignTable two = Letters({"A", "B"});
-    const std::string record = two.Record({"X", "9"});
-    const struct {
-        const char* what;
-        std::string leftover;
-    } cases[] = {
-        {"a record without its end mark", record},
-        {"a record and its end mark", record + "\x1A"},
-        {"a record and a half", record + record.substr(0, 7)},
-        {"two records", record + record + "\x1A"},
+    const std::string hidden = two.Record({"X", "9"}, true);
+    const TTail tails[] = {
+        {"the transaction byte alone", ""},
+        {"part of a record", hidden.substr(0, 7)},
+        {"a record without its end mark", hidden},
+        {"a record and its end mark", hidden + "\x1A"},
+        {"records of one write and part of another", hidden + hidden + hidden.substr(0, 3)},
+        {"a record counted but not yet shown", "\x1A", {hidden}},
+        {"records counted but not yet shown", "\x1A", {hidden, hidden}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const TTail& tail : tails) {
+        SCOPED_TRACE(tail.what);
         TempDir dir;
-        TForeignTable table = two;
-        table.EndMarker = false;
-        std::string path = dir.Write("Names.dbf", table.Bytes() + c.leftover);
+        const std::string path = dir.Write("Names.dbf", TableWithTail(two, tail));
         EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
+        EXPECT_EQ(DbfreadRecordCount(path), 2);
         TTable appender;
         appender.TableName = path;
         appender.Open();
         AppendName(appender, "C");
         EXPECT_EQ(Scan(path), (Texts{"A", "B", "C"}));
         ExpectCountedRecordsOnly(path, two, 3);
+        EXPECT_EQ(ReadFileBytes(path)[kTransactionByte], '\0');
+    }
+}
+
+// Records past the count that no append of ours left are another program's,
+// or damage: the append is refused, saying what the file holds, and nothing is
+// cut.
+TEST(DbDamagedTail, RecordsPastTheCountThatAreNotOursAreKeptAndTheAppendRefused) {
+    const TForeignTable two = Letters({"A", "B"});
+    const std::string live = two.Record({"X", "9"});
+    const std::string hidden = two.Record({"X", "9"}, true);
+    const TTail tails[] = {
+        {"a record", live + "\x1A", {}, false},
+        {"a record and a half", live + live.substr(0, 7), {}, false},
+        {"two records", live + live + "\x1A", {}, false},
+        {"a record marked deleted", hidden + "\x1A", {}, false},
+        {"a record shown, with the transaction byte set", live + "\x1A"},
+        {"records hidden and shown, with the transaction byte set", hidden + live + "\x1A"},
+    };
+    for (const TTail& tail : tails) {
+        SCOPED_TRACE(tail.what);
+        TempDir dir;
+        const std::string bytes = TableWithTail(two, tail);
+        const std::string path = dir.Write("Names.dbf", bytes);
+        EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
+        const std::string failure = PostFailure(path, "C");
+        EXPECT_NE(failure.find("table " + path + ": its header counts 2 records but the file holds " +
+                               std::to_string(tail.past.size() / two.RecordLength()) + " more records"),
+                  std::string::npos)
+            << failure;
+        EXPECT_EQ(ReadFileBytes(path), bytes);
     }
 }
 
@@ -99,15 +154,14 @@ TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark) {
     const TForeignTable two = Letters({"A", "B"});
     const std::string path = dir.Write("Names.dbf", two.Bytes());
     auto [code, failure] = RunInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit must fail, not end the process
-        const rlimit halfARecord{static_cast<rlim_t>(std::filesystem::file_size(path) + two.RecordLength() / 2),
-                                 RLIM_INFINITY};
-        if (setrlimit(RLIMIT_FSIZE, &halfARecord) != 0)
-            _exit(kChildCannotPrepare);
+        const TFileSizeLimit halfARecord(std::filesystem::file_size(path) + two.RecordLength() / 2, SIG_DFL);
+        IgnoreFileSizeSignal();  // as every program of the suite starts
         return PostFailure(path, "C");
     });
     ASSERT_EQ(code, 0) << failure;
-    EXPECT_NE(failure.find("Cannot write a record of table " + path), std::string::npos) << failure;
+    EXPECT_NE(failure.find("Cannot write a record of table " + path + ": the file-size limit is reached"),
+              std::string::npos)
+        << failure;
     EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
     ExpectCountedRecordsOnly(path, two, 2);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/db/Table.h"
@@ -101,6 +102,66 @@ TEST(DbReplacedTable, IsRefusedByEveryReadAndAppendUntilReopened) {
         AppendName(table, "Kept");
         EXPECT_EQ(Scan(table), (Texts{"New", "Kept"}));
     }
+}
+
+// As cp writes over a file: the same file, truncated and written again.
+void CopyOver(const std::string& from, const std::string& to) {
+    const std::string bytes = ReadFileBytes(from);
+    std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(DbReplacedTable, ATableRewrittenInPlaceWithOtherFieldsIsRefusedUntilReopened) {
+    const struct {
+        const char* what;
+        std::vector<TFieldDef> fields;
+    } layouts[] = {
+        {"a field before the name", {{"ClassID", 10}, {"Name", 20}}},
+        {"the name wider", {{"Name", 30}}},
+        {"the name renamed", {{"Title", 20}}},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        TempDir dir;
+        const std::string path = dir.Path("Names.dbf");
+        CreateDBaseTable(path, kFields);
+        TTable table;
+        table.TableName = path;
+        table.Open();
+        AppendName(table, "Old");
+        const std::string other = dir.Path("Other.dbf");
+        CreateDBaseTable(other, layout.fields);
+        CopyOver(other, path);
+
+        for (const auto& operation : std::vector<std::function<void()>>{
+                 [&] { table.First(); }, [&] { table.RecordCount(); }, [&] { AppendName(table, "Lost"); }}) {
+            try {
+                operation();
+                ADD_FAILURE() << "went on with the layout of another table";
+            } catch (const EDatabaseError& error) {
+                EXPECT_NE(error.Message().find("Table " + path + " was changed by another program; open it again"),
+                          std::string::npos)
+                    << error.Message();
+            }
+        }
+        table.Cancel();
+        EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(other));
+        table.Close();
+        table.Open();
+        EXPECT_EQ(table.RecordCount(), 0);
+    }
+}
+
+TEST(DbReplacedTable, ATableRewrittenInPlaceWithItsOwnFieldsGoesOn) {
+    TempDir dir;
+    const std::string path = dir.Path("Names.dbf");
+    const std::string other = MakeOther(dir, "Other.dbf");
+    CreateDBaseTable(path, kFields);
+    TTable table;
+    table.TableName = path;
+    table.Open();
+    CopyOver(other, path);
+    AppendName(table, "Kept");
+    EXPECT_EQ(Scan(table), (Texts{"New", "Kept"}));
 }
 
 TEST(DbReplacedTable, NeitherAnotherNameForTheFileNorAnotherCurrentDirectoryIsAReplacement) {

@@ -352,8 +352,12 @@ TEST_F(DbTable, RecordsAppendedElsewhereShowAtTheNextFirstOrLast) {
 
 TEST_F(DbTable, ARecordPastTheCountIsNeitherSeenNorKept) {
     AppendRows({{"A", "1"}});
-    // What a crash between writing a record and counting it leaves behind.
-    std::ofstream(dir.Path("Names.dbf"), std::ios::binary | std::ios::app) << " Torn";
+    // What a crash while writing a record leaves behind: the record begun,
+    // marked deleted, and the header's transaction byte set.
+    const std::string path = dir.Path("Names.dbf");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);  // over the end mark
+    std::ofstream(path, std::ios::binary | std::ios::app) << "*Torn";
+    std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).seekp(14).put('\x01');
     TTable table;
     OpenNames(table);
     EXPECT_EQ(Scan(table), Texts{"A"});

@@ -2,10 +2,8 @@
 // indicator, and errors that reach the caller.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include "platform/text/Exception.h"
 #include "platform/text/TextFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -170,20 +169,13 @@ TEST(TextModeWriter, ReportsAFileThatCannotBeCreatedOrWritten)
     }
 
     // A file-size limit makes the disk take only part of what is written.
-    constexpr rlim_t kLimit = 1000;
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = kLimit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    constexpr std::uintmax_t kLimit = 1000;
     {
+        const TFileSizeLimit limit(kLimit);
         TextModeWriter full(dir.Path("full.h"));
         full.Write(std::string(100000, 'x'));
         EXPECT_THROW(full.Close(), Exception);
     }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
 }
 
 }  // namespace
