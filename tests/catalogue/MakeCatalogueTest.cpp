@@ -54,14 +54,6 @@ TToolRun RunWithOutput(const std::vector<std::string>& arguments)
     return {exitCode, ReadFileBytes(kOutputFile)};
 }
 
-std::uintmax_t LargestTableSize()
-{
-    std::uintmax_t largest = 0;
-    for (const char* file : {kNamesFile, kMethodsFile, kPropsFile})
-        largest = std::max(largest, std::filesystem::file_size(file));
-    return largest;
-}
-
 std::vector<std::pair<std::string, int>> FieldsOf(const char* fileName)
 {
     TTable table;
@@ -202,52 +194,49 @@ TEST(MakeCatalogue, ImportsEveryClassOfTheHeadersAsTheViewerWould)
     EXPECT_EQ(MethodsRecords(), UnderNumberOne(methods));
 }
 
-TEST(MakeCatalogue, StopsAHeaderAtAFailedClassPostAndSaysWhatWasStored)
+// A file-size limit fails a write as a full disk would: the class record's
+// post, or (Props.dbf made larger than Names.dbf) its first property's.
+TEST(MakeCatalogue, StopsAHeaderAtAClassNotStoredWholeAndSaysWhatWasStored)
 {
-    TInTempDir inDir;
-    inDir.Dir.Write("Gauges.h", kHeader);
-    CreateCatalogueTables(".");
-    TToolRun run{};
-    {
-        const TFileSizeLimit noRoomForARecord(LargestTableSize() + kLessThanARecord);
-        const pid_t child = StartProgram(MAKE_CATALOGUE_PATH, {".", "Gauges.h"}, kOutputFile);
-        run.ExitCode = WaitForProgram(child);
+    struct TCase {
+        const char* What;
+        int EarlierProperties;  // stored before, under no class of the header
+        int RoomInNames;        // records that Names.dbf can still take
+        std::vector<TRecord> Names;
+        const char* Says;
+        const char* Imported;
+    };
+    const TCase cases[] = {
+        {"class post", 0, 0, {}, "Gauges.h: class TGauge not imported: ", "Gauges.h: 0 of 2 classes imported"},
+        {"member append", 2, 1, {{"TGauge", "1"}}, "Gauges.h: class TGauge stored without its remaining members: ",
+         "Gauges.h: 1 of 2 classes imported"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TInTempDir inDir;
+        inDir.Dir.Write("Gauges.h", kHeader);
+        CreateCatalogueTables(".");
+        {
+            TViewerTables viewer;
+            viewer.Open();
+            for (int i = 0; i < c.EarlierProperties; ++i)
+                AppendClassProperty(viewer.Catalogue, "0", "Earlier");
+        }
+        TToolRun run{};
+        {
+            const TFileSizeLimit limit(std::filesystem::file_size(kNamesFile) + c.RoomInNames * kRecordSize +
+                                       kLessThanARecord);
+            const pid_t child = StartProgram(MAKE_CATALOGUE_PATH, {".", "Gauges.h"}, kOutputFile);
+            run.ExitCode = WaitForProgram(child);
+        }
+        run.Output = ReadFileBytes(kOutputFile);
+        EXPECT_NE(run.ExitCode, 0);
+        EXPECT_THAT(run.Output, HasSubstr(c.Says));
+        EXPECT_THAT(run.Output, HasSubstr(c.Imported));
+        EXPECT_THAT(run.Output, Not(HasSubstr("TDial")));
+        EXPECT_EQ(NamesRecords(), c.Names);
+        EXPECT_EQ(PropsRecords(), std::vector<TRecord>(c.EarlierProperties, TRecord{"0", "Earlier"}));
     }
-    run.Output = ReadFileBytes(kOutputFile);
-    EXPECT_NE(run.ExitCode, 0);
-    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: 0 of 2 classes imported"));
-    EXPECT_THAT(run.Output, HasSubstr("class TGauge not imported: "));
-    EXPECT_THAT(run.Output, Not(HasSubstr("TDial")));
-    EXPECT_THAT(NamesRecords(), IsEmpty());
-    EXPECT_THAT(PropsRecords(), IsEmpty());
-}
-
-// Names.dbf has room for one more record, Props.dbf for none: the first class
-// is stored, its first property is not.
-TEST(MakeCatalogue, AClassStoredWithoutItsRemainingMembersIsSaidSoAndCounted)
-{
-    TInTempDir inDir;
-    inDir.Dir.Write("Gauges.h", kHeader);
-    CreateCatalogueTables(".");
-    {
-        TViewerTables viewer;
-        viewer.Open();
-        AppendClassProperty(viewer.Catalogue, "0", "Earlier");
-        AppendClassProperty(viewer.Catalogue, "0", "Earlier");
-    }
-    TToolRun run{};
-    {
-        const TFileSizeLimit roomForOneClass(std::filesystem::file_size(kNamesFile) + kRecordSize + kLessThanARecord);
-        const pid_t child = StartProgram(MAKE_CATALOGUE_PATH, {".", "Gauges.h"}, kOutputFile);
-        run.ExitCode = WaitForProgram(child);
-    }
-    run.Output = ReadFileBytes(kOutputFile);
-    EXPECT_NE(run.ExitCode, 0);
-    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: class TGauge stored without its remaining members: "));
-    EXPECT_THAT(run.Output, HasSubstr("Gauges.h: 1 of 2 classes imported"));
-    EXPECT_THAT(run.Output, Not(HasSubstr("TDial")));
-    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TGauge", "1"}));
-    EXPECT_THAT(PropsRecords(), ElementsAre(TRecord{"0", "Earlier"}, TRecord{"0", "Earlier"}));
 }
 
 TEST(MakeCatalogue, AClassRefusedEndsItsHeaderAndTheExitCodeSaysSo)

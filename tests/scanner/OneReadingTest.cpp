@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text/Strings.h"
+#include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/TempDir.h"
@@ -110,6 +111,55 @@ TEST(ReadHeaderClasses, GivesWhatTheViewerGetsForGeneratedHeaders)
             withMembers += !reading.properties.empty() || !reading.methods.empty();
     }
     EXPECT_GT(withMembers, kGeneratedHeaders / 4);  // the pieces do make classes with members
+}
+
+// What one reading handed on, and whether the file had been read to its end then.
+struct THandedOn {
+    std::string name;
+    Texts properties;
+    bool atEnd;
+    bool operator==(const THandedOn&) const = default;
+};
+
+std::vector<THandedOn> HandedOn(const std::string& path)
+{
+    TextModeReader file(path);
+    std::vector<THandedOn> handed;
+    ReadHeaderClasses(file, [&](THeaderClass& read) {
+        handed.push_back({read.Name, Items(read.Properties), file.AtEnd()});
+        return true;
+    });
+    return handed;
+}
+
+// A class is handed on once the next head has left it, long before the end of
+// a header far larger than a reading's buffer; a name declared again further
+// on holds its class, and those after it, until its last head is left.
+TEST(ReadHeaderClasses, HandsEachClassOnAsSoonAsNothingFurtherInTheFileCanAddToIt)
+{
+    constexpr std::size_t kFarMoreThanABuffer = 1 << 20;
+    const std::string start = "class TA {\n__property int P;\n};\nclass TB {\n};\n" +
+                              std::string(kFarMoreThanABuffer, '\n') + "class TC {\n};\n";
+    TempDir dir;
+    EXPECT_EQ(HandedOn(dir.Write("once.h", start)),
+              (std::vector<THandedOn>{{"TA", {"P"}, false}, {"TB", {}, false}, {"TC", {}, true}}));
+    EXPECT_EQ(HandedOn(dir.Write("twice.h", start + "class TA {\n__property int Q;\n};\n")),
+              (std::vector<THandedOn>{
+                  {"TA", {"P", "Q"}, true}, {"TB", {}, true}, {"TC", {}, true}, {"TA", {"P", "Q"}, true}}));
+}
+
+// Stopped by the taker, the reading hands on nothing more.
+TEST(ReadHeaderClasses, HandsNothingOnceTheTakerStops)
+{
+    TempDir dir;
+    TextModeReader file(dir.Write("three.h", "class TA {\n};\nclass TB {\n};\nclass TC {\n};\n"));
+    Texts names;
+    const std::size_t listed = ReadHeaderClasses(file, [&](THeaderClass& read) {
+        names.push_back(read.Name);
+        return names.size() < 2;
+    });
+    EXPECT_EQ(names, (Texts{"TA", "TB"}));
+    EXPECT_EQ(listed, 3u);
 }
 
 TEST(ReadHeaderClasses, AFileThatCannotBeReadGivesNothing)
