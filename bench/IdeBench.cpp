@@ -3,8 +3,8 @@
 // start to its report that Brimvex is loaded (its window is shown before it
 // loads experts), and a click on Brimvex++ to the wizard shown over the IDE,
 // each beside its floor, the wizard's own construction on the same catalogue
-// (what any showing of the wizard does at the least). Runs on Qt's offscreen
-// platform.
+// (what any showing of the wizard does at the least); and the start-up over a
+// registry of thousands of experts. Runs on Qt's offscreen platform.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,6 +27,7 @@
 #include "platform/forms/Application.h"
 #include "platform/ide/Ide.h"
 #include "platform/ide/IdeWindow.h"
+#include "platform/registry/RegStore.h"
 #include "platform/registry/Registry.h"
 #include "tests/support/TempDir.h"
 
@@ -35,6 +36,8 @@ extern char** environ;
 namespace {
 
 constexpr const char* kExpertsKey = "\\Software\\Borland\\C++Builder\\1.0\\Experts";
+constexpr const char* kExpertsPath = kExpertsKey + 1;  // from the root, as the registry's file keeps it
+constexpr int kManyExperts = 4000;
 constexpr const char* kExpertName = "Brimvex";
 constexpr const char* kWizardCaption = "Brimvex++";
 constexpr double kMillisecondsPerSecond = 1000.0;
@@ -45,9 +48,9 @@ std::string LoadedReport()
     return std::string("ide: Expert \"") + kExpertName + "\" loaded from \"" + BENCH_BRIMVEX + "\"\n";
 }
 
-// One start of the ide program in folder, timed to the line that reports the
-// expert loaded; the program is then ended as a desktop ends it.
-double TimeStartUp(const std::filesystem::path& folder)
+// One start of the ide program in folder, timed to its count'th report, which
+// goes into last; the program is then ended as a desktop ends it.
+double TimeToReport(const std::filesystem::path& folder, int count, std::string& last)
 {
     int pipeEnds[2];
     Expect(::pipe(pipeEnds) == 0, "a pipe for the ide's reports");
@@ -64,21 +67,41 @@ double TimeStartUp(const std::filesystem::path& folder)
     ::close(pipeEnds[1]);
     Expect(spawned == 0, std::string("starting ") + BENCH_IDE);
     std::FILE* reports = ::fdopen(pipeEnds[0], "r");
-    std::string line;
     double seconds = -1;
-    for (char buffer[kReportLineSize]; std::fgets(buffer, sizeof buffer, reports);) {
-        line = buffer;
-        if (line.starts_with("ide: ")) {
+    for (char buffer[kReportLineSize]; count > 0 && std::fgets(buffer, sizeof buffer, reports);) {
+        last = buffer;
+        if (last.starts_with("ide: ") && --count == 0)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            break;
-        }
     }
     ::kill(pid, SIGTERM);
     std::fclose(reports);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    Expect(line == LoadedReport(), "the ide's first report was: " + line);
     Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the ide did not end cleanly");
+    return seconds;
+}
+
+double TimeStartUp(const std::filesystem::path& folder)
+{
+    std::string report;
+    const double seconds = TimeToReport(folder, 1, report);
+    Expect(report == LoadedReport(), "the ide's first report was: " + report);
+    return seconds;
+}
+
+// The ide over a registry that names many libraries which are not there, to its
+// report on the last of them: each value and each message costs the same
+// however many came before.
+double TimeStartUpOverManyExperts(const std::filesystem::path& folder)
+{
+    TRegStore("HKEY_CURRENT_USER").Update([](TRegFile& file) {
+        for (int i = 0; i < kManyExperts; ++i)
+            file.WriteString(kExpertsPath, "Missing" + std::to_string(i), "/missing/" + std::to_string(i) + ".so");
+    });
+    std::string report;
+    const double seconds = TimeToReport(folder, kManyExperts + 1, report);
+    Expect(report.find("Missing" + std::to_string(kManyExperts - 1)) != std::string::npos,
+           "the ide's last report was: " + report);
     return seconds;
 }
 
@@ -141,6 +164,8 @@ int main()
         PrintBeside("ide start-up to Brimvex loaded", BestOfRounds(kRounds, [&] { return TimeStartUp(large); }),
                     construction);
         PrintBeside("Brimvex++ click to the shown wizard", BestClickToWizardSeconds(large), construction);
+        const std::string manyExperts = "ide start-up over " + std::to_string(kManyExperts) + " missing experts";
+        PrintBeside(manyExperts.c_str(), TimeStartUpOverManyExperts(large), construction);
         PrintMachineLoad("at end");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "ide_bench: %s\n", failure.what());

@@ -22,6 +22,12 @@
 #include "platform/forms/MainMenu.h"
 #include "platform/forms/Presenter.h"
 
+namespace {
+
+constexpr int kLoopRefused = -1;  // what QEventLoop::exec gives once the application is ending
+
+}  // namespace
+
 class TForm::TWindow : public QWidget {
 public:
     explicit TWindow(TForm& form) : form_(form) {}
@@ -245,9 +251,11 @@ int TForm::RunModalLoop()
     PlaceOnScreen();
     window_->show();
     while (modalResult_ == mrNone && !Application->Terminated()) {
-        loop.exec();
+        const int ended = loop.exec();
         if (alive.expired())
             return mrCancel;
+        if (ended == kLoopRefused)
+            break;  // the application is ending: no loop waits for the user any more
     }
     modalLoop_ = nullptr;
     window_->hide();

@@ -33,7 +33,5 @@ std::string ReadBytes(const std::string& fileName)
 
 QString ReadModuleText(const std::string& fileName)
 {
-    QString text = FromCp1251(ReadBytes(fileName));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    return FromCp1251(ReadBytes(fileName));
 }

@@ -1,6 +1,6 @@
 // Reads a file that the IDE opens as a module: the name is Windows-1251 bytes
-// as the system holds it, the text is decoded from Windows-1251 and its CR LF
-// line ends become plain line ends for the editor.
+// as the system holds it, the text is decoded from Windows-1251. Its CR LF line
+// ends stay: the editor's document takes each CR LF as one line end.
 #pragma once
 
 #include <QString>

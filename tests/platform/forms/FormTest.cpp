@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "platform/forms/Panel.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "platform/text/Exception.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/Watchdog.h"
 
 namespace {
@@ -191,6 +193,26 @@ TEST(ModalShowing, ScriptedFormsCloseWithTheResultOfTheirButtonsOrCancel)
 
     EXPECT_EQ(dialog.ShowModal(), mrCancel);  // nothing scripted
     EXPECT_EQ(script.ModalForms(), (std::vector<std::string>{"Dialog", "Dialog", "Dialog", "Dialog"}));
+}
+
+// Once the application is ending, its loops return at once: a form shown then
+// (a wizard whose construction reported an error while the IDE was told to
+// end) neither waits for the user nor spins on a loop that will not run.
+TEST(ModalShowing, AFormShownWhileTheApplicationEndsClosesWithCancelAtOnce)
+{
+    auto [code, report] = RunInChild([] {
+        Watchdog watchdog;
+        int result = mrNone;
+        QTimer::singleShot(0, [&] {
+            QCoreApplication::exit(0);
+            TDialog dialog(nullptr);
+            result = dialog.ShowModal();
+        });
+        QApplication::exec();
+        return std::to_string(result);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(report, std::to_string(mrCancel));
 }
 
 TEST(ModalShowing, TheQtLoopEndsWithAButtonsResultOrCancelForTheCloseBox)

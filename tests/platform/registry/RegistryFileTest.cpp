@@ -10,10 +10,12 @@
 #include "tests/support/Watchdog.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -153,6 +155,31 @@ TEST_F(platform_registry_File, AFifoADeviceOrAHugeFileInItsPlaceIsRefusedAtOnceA
         }
         EXPECT_EQ(std::filesystem::symlink_status(File()).type(), c.left);
     }
+}
+
+// A file within the registry's bound that this process has no room for, in a
+// child whose address space is cut to a little more than it uses.
+TEST_F(platform_registry_File, AFileTooLargeForTheMemoryIsReportedByName)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs no address space limit";
+#endif
+    constexpr std::size_t kDataSize = 48 << 20;
+    constexpr rlim_t kRoom = 80 << 20;
+    PutFile("REGEDIT4\n[HKEY_CURRENT_USER\\Software]\n\"Big\"=\"" + std::string(kDataSize, 'x') + "\"\n");
+    auto [code, message] = RunInChild([&] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit limit{used + kRoom, used + kRoom};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            return std::string("no address space limit");
+        TRegistry registry;
+        registry.OpenKey("Software", false);
+        return std::string("the file was read");
+    });
+    EXPECT_EQ(code, 1) << message;
+    EXPECT_EQ(message, "Registry file \"" + File().string() + "\" cannot be read: not enough memory");
 }
 
 // The registry's own file is named by the environment in the file system's
