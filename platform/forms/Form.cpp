@@ -130,24 +130,32 @@ void TForm::SetBounds(int left, int top, int width, int height)
     window_->move(left, top);
     outerWidth_ = width;
     outerHeight_ = height;
-    FitToFrame();
+    ApplyOuterSize();
+}
+
+// Once the window is framed. A created window resized before that, as its events
+// come, would have its inside put where its frame is to stand.
+void TForm::FitToFrame()
+{
+    if (IsFramed() || !window_->testAttribute(Qt::WA_WState_Created))
+        ApplyOuterSize();
+}
+
+bool TForm::IsFramed() const
+{
+    return window_->isVisible() && window_->frameGeometry().size() != window_->size();
 }
 
 // Sets the inside to the outer size asked for less the frame: the frame expected
 // while the window is not framed, its own once it is, which ends the request.
-// Only then does a shown window follow: a window resized before it is framed
-// has its inside put where its frame is to stand.
-void TForm::FitToFrame()
+void TForm::ApplyOuterSize()
 {
     if (!outerWidth_ && !outerHeight_)
-        return;
-    const bool framed = window_->isVisible() && window_->frameGeometry().size() != window_->size();
-    if (!framed && window_->testAttribute(Qt::WA_WState_Created))
         return;
     QSize frame = FrameSize() - window_->size();
     int width = outerWidth_ ? std::max(0, *outerWidth_ - frame.width()) : window_->width();
     int height = outerHeight_ ? std::max(0, *outerHeight_ - frame.height()) : window_->height();
-    if (framed) {
+    if (IsFramed()) {
         outerWidth_.reset();
         outerHeight_.reset();
     }

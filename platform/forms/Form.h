@@ -88,6 +88,8 @@ private:
     void PlaceOnScreen();
     QSize FrameSize() const;
     void FitToFrame();
+    bool IsFramed() const;
+    void ApplyOuterSize();
     void SetInsideSize(int width, int height);
     QWidget* ShownFrom() const;
     Qt::WindowFlags WindowFlags(const QWidget* owner) const;
