@@ -2,8 +2,9 @@
 // the large catalogue of the catalogue benchmark: the ide program from its
 // start to its report that Brimvex is loaded (its window is shown before it
 // loads experts), and a click on Brimvex++ to the wizard shown over the IDE,
-// each beside its floor, the wizard's own construction on the same catalogue
-// (what any showing of the wizard does at the least); and the start-up over a
+// each beside the wizard's own construction on the same catalogue in this
+// process, its reference: not a floor, since the click constructs the wizard
+// in the IDE's warmed process and can take less; and the start-up over a
 // registry of thousands of experts. Runs on Qt's offscreen platform.
 #include <signal.h>
 #include <spawn.h>
@@ -157,10 +158,10 @@ int main()
         std::filesystem::create_directory(large);
         const double buildSeconds = SecondsOf([&] { BuildLargeCatalogue(large); });
         std::printf("catalogue: %d classes, written in %.1f s; best of %d rounds\n", kClasses, buildSeconds, kRounds);
-        std::printf("floor: the wizard's construction (TPagesDlg to its filled list); ratio: time / floor\n");
+        std::printf("reference: the wizard's construction here (TPagesDlg to its filled list); ratio: time / reference\n");
         std::printf("%-40s %12s %8s\n", "operation", "time ms", "ratio");
         const double construction = BestWizardCreationSeconds(large);
-        PrintBeside("TPagesDlg to its filled list (floor)", construction, construction);
+        PrintBeside("TPagesDlg to its filled list (reference)", construction, construction);
         PrintBeside("ide start-up to Brimvex loaded", BestOfRounds(kRounds, [&] { return TimeStartUp(large); }),
                     construction);
         PrintBeside("Brimvex++ click to the shown wizard", BestClickToWizardSeconds(large), construction);

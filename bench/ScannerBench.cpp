@@ -11,11 +11,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/BestTime.h"
@@ -37,6 +37,7 @@ constexpr size_t kOneLineBytes = 100 * 1024 * 1024;
 constexpr int kRounds = 10;  // the best round counts: the others met a busy machine
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kKilobytesPerMegabyte = 1024.0;
+constexpr double kMillisecondsPerSecond = 1000.0;
 // The child's modes: scan one file and print the peak; list the classes of,
 // or make the floor's pass over, each file of a list.
 constexpr const char* kScanOption = "--scan";
@@ -105,7 +106,7 @@ double TotalMegabytes(const Paths& files)
 
 void PrintSpeed(const char* what, double megabytes, double seconds, double floorSeconds)
 {
-    std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x the floor\n", what, megabytes / seconds, seconds * 1000,
+    std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x the floor\n", what, megabytes / seconds, seconds * kMillisecondsPerSecond,
                 seconds / floorSeconds);
 }
 
@@ -198,8 +199,8 @@ void CompareWithCtags(const TempDir& folder, const Paths& headers)
     const double megabytes = TotalMegabytes(headers);
     std::printf("  universal-ctags over the same files, each on its own, as whole processes, best of %d:\n", kRounds);
     std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x ListHeaderClasses\n", "universal-ctags (classes)",
-                megabytes / ctagsSeconds, ctagsSeconds * 1000, ctagsSeconds / listSeconds);
-    std::printf("  %-36s %8.1f MB/s  %8.1f ms\n", "ListHeaderClasses", megabytes / listSeconds, listSeconds * 1000);
+                megabytes / ctagsSeconds, ctagsSeconds * kMillisecondsPerSecond, ctagsSeconds / listSeconds);
+    std::printf("  %-36s %8.1f MB/s  %8.1f ms\n", "ListHeaderClasses", megabytes / listSeconds, listSeconds * kMillisecondsPerSecond);
     std::printf("  classes found: universal-ctags %zu, ListHeaderClasses %zu\n", TagLines(tags), ListedClasses(headers));
 }
 

@@ -102,7 +102,7 @@ void TextModeReader::Rewind()
     }
 }
 
-// Copies the bytes read into the buffer's second half without their carriage
+// Copies the bytes read into a buffer of their own without their carriage
 // returns, a chunk at a time: each chunk is stored whole, and the output moves
 // on only to its first carriage return, the input past it.
 void TextModeReader::DropCarriageReturns(const unsigned char* end)
