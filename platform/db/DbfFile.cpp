@@ -277,7 +277,7 @@ std::uint32_t TDbfFile::CountForAppend() {
             throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
                                  " records but the file holds " + std::to_string(past / layout_.RecordLength) +
                                  " more records and " + std::to_string(past % layout_.RecordLength) +
-                                 " bytes after them, which another program wrote");
+                                 " bytes after them; another program wrote them, or the file is damaged");
         }
         CutBackTo(count);
     }
