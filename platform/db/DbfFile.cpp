@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::size_t kReadBlockBytes = 64 * 1024;
+constexpr std::size_t kReadBlockBytes = 256 * 1024;  // fewer reads for a filter walking a large table
 
 std::string SystemError(int error) {
     if (error == ENOSPC)
@@ -155,24 +155,22 @@ void TDbfFile::DropBlock() {
     blockCount_ = 0;
 }
 
-const char* TDbfFile::Record(std::uint32_t index) {
+const char* TDbfFile::ReadBlockOf(std::uint32_t index) {
     if (index >= readable_)
         throw EDatabaseError("Table " + path_ + " has no record " + std::to_string(index + 1));
-    if (index < blockFirst_ || index >= blockFirst_ + blockCount_) {
-        std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
-        // Moving backwards (Last on a restricted view) reads the block that ends here.
-        std::uint32_t first = index;
-        if (index < blockFirst_)
-            first = index + 1 >= perBlock ? index + 1 - perBlock : 0;
-        std::uint32_t count = std::min(perBlock, readable_ - first);
-        block_.resize(static_cast<std::size_t>(count) * layout_.RecordLength);
-        blockCount_ = 0;
-        ReadExactly(block_.data(), block_.size(),
-                    layout_.HeaderLength + static_cast<std::uint64_t>(first) * layout_.RecordLength,
-                    "record " + std::to_string(first + 1));
-        blockFirst_ = first;
-        blockCount_ = count;
-    }
+    std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
+    // Moving backwards (Last on a restricted view) reads the block that ends here.
+    std::uint32_t first = index;
+    if (index < blockFirst_)
+        first = index + 1 >= perBlock ? index + 1 - perBlock : 0;
+    std::uint32_t count = std::min(perBlock, readable_ - first);
+    block_.resize(static_cast<std::size_t>(count) * layout_.RecordLength);
+    blockCount_ = 0;
+    ReadExactly(block_.data(), block_.size(),
+                layout_.HeaderLength + static_cast<std::uint64_t>(first) * layout_.RecordLength,
+                "record " + std::to_string(first + 1));
+    blockFirst_ = first;
+    blockCount_ = count;
     return block_.data() + static_cast<std::size_t>(index - blockFirst_) * layout_.RecordLength;
 }
 
@@ -187,10 +185,19 @@ void TDbfFile::CheckAppendable() const {
     CheckStillTheTable();
 }
 
+// The holder counts before it appends (a class number): what a killed append
+// left goes first, so that the count is the records readers see.
 void TDbfFile::LockAppends() {
     CheckAppendable();
-    if (!appendLock_)
-        appendLock_ = std::make_unique<TFileLock>(fd_.Get(), path_);
+    if (appendLock_)
+        return;
+    appendLock_ = std::make_unique<TFileLock>(fd_.Get(), path_);
+    try {
+        CountForAppend();
+    } catch (const EDatabaseError&) {
+        appendLock_.reset();
+        throw;
+    }
 }
 
 void TDbfFile::UnlockAppends() {
@@ -270,7 +277,7 @@ std::uint32_t TDbfFile::CountForAppend() {
             throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
                                  " records but the file holds " + std::to_string(past / layout_.RecordLength) +
                                  " more records and " + std::to_string(past % layout_.RecordLength) +
-                                 " bytes after them, which another program wrote");
+                                 " bytes after them; another program wrote them, or the file is damaged");
         }
         CutBackTo(count);
     }

@@ -28,7 +28,12 @@ public:
     // EDatabaseError when the name no longer leads to this file.
     std::uint32_t Reread();
     // The bytes of record index, which must lie below what Reread last gave.
-    const char* Record(std::uint32_t index);
+    // Inline for a record of the block at hand: a filter walks every record.
+    const char* Record(std::uint32_t index) {
+        if (index - blockFirst_ < blockCount_)
+            return block_.data() + static_cast<std::size_t>(index - blockFirst_) * layout_.RecordLength;
+        return ReadBlockOf(index);
+    }
 
     void LockAppends();
     void UnlockAppends();
@@ -69,6 +74,7 @@ private:
     void CutBackTo(std::uint32_t count);
     void WriteCount(std::uint32_t count);
     void DropBlock();
+    const char* ReadBlockOf(std::uint32_t index);
 
     std::string path_;
     std::string absolutePath_;  // the current directory may change while the file is open

@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -17,14 +18,59 @@ TFieldType TField::DataType() const {
     return layout_.Type == dbf::kCharacterField ? ftString : ftOther;
 }
 
-std::string TField::TextIn(const char* record) const {
-    std::string_view text(record + layout_.Offset, static_cast<std::size_t>(layout_.Width));
-    while (!text.empty() && (text.back() == dbf::kBlank || text.back() == '\0'))
+namespace {
+
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr std::uint64_t kBlankBits = 0x2020202020202020;  // a blank in every byte
+
+// A blank and a NUL are the bytes with no bit set but the blank's.
+bool BlankOrNul(char byte) {
+    return (static_cast<unsigned char>(byte) & ~static_cast<unsigned char>(dbf::kBlank)) == 0;
+}
+
+bool WordBlankOrNul(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, kWord);
+    return (word & ~kBlankBits) == 0;
+}
+
+bool OnlyBlanksAndNuls(std::string_view bytes) {
+    std::size_t at = 0;
+    for (; at + kWord <= bytes.size(); at += kWord)
+        if (!WordBlankOrNul(bytes.data() + at))
+            return false;
+    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), BlankOrNul);
+}
+
+// The trailing blanks and NULs dropped, a word at a time while whole words go.
+std::string_view TrimmedEnd(std::string_view text) {
+    while (text.size() >= kWord && WordBlankOrNul(text.data() + text.size() - kWord))
+        text.remove_suffix(kWord);
+    while (!text.empty() && BlankOrNul(text.back()))
         text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string TField::TextIn(const char* record) const {
+    std::string_view text = TrimmedEnd({record + layout_.Offset, static_cast<std::size_t>(layout_.Width)});
     if (DataType() != ftString)
         while (!text.empty() && text.front() == dbf::kBlank)
             text.remove_prefix(1);
     return std::string(text);
+}
+
+// A character field holds value when it starts with it and only blanks and
+// NULs follow; a value that itself ends in one never matches, as the trimmed
+// text cannot end in one.
+bool TField::HoldsText(const char* record, std::string_view value) const {
+    if (DataType() != ftString)
+        return TextIn(record) == value;
+    const std::string_view field(record + layout_.Offset, static_cast<std::size_t>(layout_.Width));
+    if (value.size() > field.size() || (!value.empty() && BlankOrNul(value.back())))
+        return false;
+    return std::memcmp(field.data(), value.data(), value.size()) == 0 && OnlyBlanksAndNuls(field.substr(value.size()));
 }
 
 std::string TField::AsString() const {

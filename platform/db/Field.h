@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/db/DbfHeader.h"
 
@@ -24,6 +25,9 @@ public:
     // The field's text in a record's bytes: trailing blanks and NULs dropped
     // (for other types than character, leading blanks too).
     std::string TextIn(const char* record) const;
+    // TextIn(record) == value, compared in the record's bytes: a filter asks it
+    // of every record.
+    bool HoldsText(const char* record, std::string_view value) const;
 
 private:
     TTable& table_;

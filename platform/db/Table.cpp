@@ -63,6 +63,7 @@ void TTable::Open() {
     std::vector<std::unique_ptr<TField>> fields;
     for (const TDbfFieldLayout& field : file->Layout().Fields)
         fields.push_back(std::make_unique<TField>(*this, field));
+    emptyRecord_ = EmptyRecord(file->Layout());
     file_ = std::move(file);
     fields_ = std::move(fields);
     ++openSerial_;
@@ -126,7 +127,7 @@ void TTable::Reread() {
 bool TTable::Visible(const char* record) const {
     if (static_cast<unsigned char>(record[0]) == dbf::kRecordDeleted)
         return false;
-    return filterField_ == nullptr || filterField_->TextIn(record) == filterValue_;
+    return filterField_ == nullptr || filterField_->HoldsText(record, filterValue_);
 }
 
 bool TTable::SeekForward(std::uint32_t from) {
@@ -182,7 +183,7 @@ char* TTable::AppendBuffer() {
 void TTable::Append() {
     CheckActive();
     LeaveAppend();
-    appendBuffer_ = EmptyRecord(file_->Layout());
+    appendBuffer_ = emptyRecord_;  // into the buffer's room: an import appends many
     appending_ = true;
     modified_ = false;
 }

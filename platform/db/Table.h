@@ -119,6 +119,7 @@ private:
     bool appending_ = false;
     bool modified_ = false;
     std::string appendBuffer_;
+    std::string emptyRecord_;  // of the open file's layout
 
     bool cachedUpdates_ = false;
     std::string cachedRecords_;  // whole records, one after another

@@ -142,6 +142,8 @@ TEST(DbAppendSteps, AtEveryMomentBothReadersAgreeAndTheNextAppendKeepsWhatTheySa
             const std::string left = after.Write("Names.dbf", moments[i].bytes);
             TTable appender;
             OpenTable(appender, left);
+            const TTable::TAppendLock lock = appender.LockAppends();
+            EXPECT_EQ(appender.RecordCount(), static_cast<std::int64_t>(seen.ByCount.size()));
             StageName(appender, "Z");
             Texts expected = seen.ByCount;
             expected.push_back("Z");

@@ -172,6 +172,42 @@ TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark) {
     EXPECT_EQ(Scan(path), (Texts{"A", "B", "D"}));
 }
 
+// Records applied in one write that the disk takes only part of: those before
+// the record the limit cut are stored and counted, the rest is cut off.
+TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheFailingOne) {
+    const TForeignTable two = Letters({"A", "B"});
+    const Texts batch = {"C", "D", "E", "F", "G"};
+    for (std::size_t room : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) {
+        SCOPED_TRACE(std::to_string(room) + " records of room");
+        TempDir dir;
+        const std::string path = dir.Write("Names.dbf", two.Bytes());
+        auto [code, failure] = RunInChild([&] {
+            TTable table;
+            table.TableName = path;
+            table.Open();
+            table.SetCachedUpdates(true);
+            for (const std::string& name : batch)
+                AppendName(table, name);
+            const TFileSizeLimit limit(std::filesystem::file_size(path) + room * two.RecordLength() + 7);
+            try {
+                table.ApplyUpdates();
+            } catch (const EDatabaseError& error) {
+                return error.Message();
+            }
+            return std::string();
+        });
+        ASSERT_EQ(code, 0) << failure;
+        EXPECT_NE(failure.find("Cannot write a record of table " + path + ": the file-size limit is reached"),
+                  std::string::npos)
+            << failure;
+        Texts kept = {"A", "B"};
+        kept.insert(kept.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(room));
+        EXPECT_EQ(Scan(path), kept);
+        ExpectCountedRecordsOnly(path, two, kept.size());
+        EXPECT_EQ(ReadFileBytes(path)[kTransactionByte], '\0');
+    }
+}
+
 // A small tmpfs of the child's own, in a mount namespace that no one else sees.
 bool MountSmallDisk(const std::filesystem::path& where) {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&

@@ -167,13 +167,17 @@ TEST(DbSharing, AnAppenderKilledMidwayLeavesEveryEarlierRecordWhole) {
     OpenAt(table, path);
     auto stamps = ScanWhole(table);
     ASSERT_GE(stamps.size(), std::size_t{kBeforeKill});
-    ASSERT_EQ(stamps.size(), static_cast<std::size_t>(table.RecordCount()));
+    // Killed between counting a record and showing it, the appender left it
+    // counted and hidden.
+    const auto counted = static_cast<std::size_t>(table.RecordCount());
+    ASSERT_TRUE(counted == stamps.size() || counted == stamps.size() + 1) << counted;
     for (std::size_t i = 0; i < stamps.size(); ++i)
         ASSERT_EQ(stamps[i], std::make_pair(0, static_cast<int>(i)));
 
     AppendStamps(path, 1, 1);
     auto after = ScanWhole(table);
     ASSERT_EQ(after.size(), stamps.size() + 1);
+    EXPECT_EQ(after.size(), static_cast<std::size_t>(table.RecordCount()));
     EXPECT_EQ(after.back(), std::make_pair(1, 0));
     // Whatever the killed appender left past the count went with the next append.
     EXPECT_EQ(DbfreadRecordCount(path), static_cast<int>(after.size()));

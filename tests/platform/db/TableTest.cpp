@@ -278,7 +278,9 @@ TEST_F(DbTable, RecordCountIncludesRecordsMarkedDeleted) {
 }
 
 TEST_F(DbTable, FilterComparesTheWholeTextByteForByte) {
-    AppendRows({{"TForm", "1"}, {"TForm", "10"}, {"tform", "11"}, {"TForm'", "1"}, {"TFormX", "2"}, {"TForm", "1"}});
+    const std::string fieldWide(30, 'W');
+    AppendRows({{"TForm", "1"}, {"TForm", "10"}, {"tform", "11"}, {"TForm'", "1"}, {"TFormX", "2"}, {"TForm", "1"},
+                {"TCustomControl", "3"}, {"TCustomControlX", "4"}, {fieldWide, "5"}, {"", "12"}});
     struct Case {
         std::string field, value;
         Texts ids;
@@ -288,6 +290,9 @@ TEST_F(DbTable, FilterComparesTheWholeTextByteForByte) {
         {"ClassName", "TForm", {"1", "10", "1"}}, {"ClassName", "tform", {"11"}},
         {"ClassName", "TForm'", {"1"}},          {"ClassName", "TFor", {}},
         {"ClassName", "' OR ''='", {}},          {"ClassName", "TForm ", {}},
+        {"ClassName", std::string("TForm\0", 6), {}}, {"ClassName", "TCustomControl", {"3"}},
+        {"ClassName", "TCustomContro", {}},     {"ClassName", fieldWide, {"5"}},
+        {"ClassName", fieldWide + "W", {}},     {"ClassName", "", {"12"}},
     };
     TTable table;
     OpenNames(table);
@@ -299,7 +304,7 @@ TEST_F(DbTable, FilterComparesTheWholeTextByteForByte) {
         EXPECT_EQ(Scan(table, "ClassID"), c.ids);
         table.SetFiltered(false);
     }
-    EXPECT_EQ(Scan(table).size(), 6u);
+    EXPECT_EQ(Scan(table, "ClassID").size(), 10u);
 }
 
 TEST_F(DbTable, LastOfARestrictedViewIsItsLastMatch) {
