@@ -76,6 +76,7 @@ public:
     // Shows the first count rows over the top of the grid, and no row below them there.
     void FixRows(int count)
     {
+        fixedCount_ = count;
         for (int row = 0; row < rowCount(); ++row)
             fixedView_->setRowHidden(row, row >= count);
         fixedView_->setVisible(count > 0);
@@ -85,7 +86,7 @@ public:
     int FixedRowsHeight() const
     {
         int height = 0;
-        for (int row = 0; row < std::min(grid_.fixedRows_, rowCount()); ++row)
+        for (int row = 0; row < std::min(fixedCount_, rowCount()); ++row)
             height += rowHeight(row);
         return height;
     }
@@ -103,7 +104,7 @@ protected:
     {
         QTableWidget::scrollTo(index, hint);
         const int covered = FixedRowsHeight() - visualRect(index).top();
-        if (index.isValid() && index.row() >= grid_.fixedRows_ && covered > 0)
+        if (index.isValid() && index.row() >= fixedCount_ && covered > 0)
             verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
     }
 
@@ -142,6 +143,7 @@ protected:
 private:
     TStringGrid& grid_;
     QTableView* fixedView_;  // the fixed rows again, over the top of the viewport
+    int fixedCount_ = 0;      // its own count: Qt lays the grid out before TStringGrid is made
 };
 
 TStringGrid::TStringGrid(TComponent* owner, const std::string& name)
