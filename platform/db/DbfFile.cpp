@@ -63,7 +63,12 @@ TDbfFile::TDbfFile(const std::string& path)
     // before it counts the new record, never after.
     std::string head(dbf::kMaxHeaderLength, '\0');
     head.resize(ReadUpTo(head.data(), head.size(), 0, "its header"));
-    std::uint64_t size = FileSize();
+    struct stat opened {};
+    if (::fstat(fd_.Get(), &opened) != 0)
+        throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError(errno));
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
+    const auto size = static_cast<std::uint64_t>(opened.st_size);
     layout_ = ParseDbfHeader(head, size, path_);
     layoutBytes_ = LayoutBytes(head, layout_);
     readable_ = RecordsWithin(layout_, layout_.RecordCount, size);
@@ -81,15 +86,12 @@ std::uint64_t TDbfFile::RecordsEnd(std::uint32_t count) const {
     return layout_.HeaderLength + static_cast<std::uint64_t>(count) * layout_.RecordLength;
 }
 
-// Device and inode tell the file; a link count of zero, a file that was removed
-// while a new one took its name.
+// Device and inode tell the file. They are taken once: the open descriptor
+// keeps the inode from going to another file, and a name that still leads to
+// it means it was not removed.
 void TDbfFile::CheckStillTheTable() const {
-    struct stat opened {};
     struct stat named {};
-    if (::fstat(fd_.Get(), &opened) != 0)
-        throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError(errno));
-    if (::stat(absolutePath_.c_str(), &named) != 0 || opened.st_nlink == 0 || named.st_dev != opened.st_dev ||
-        named.st_ino != opened.st_ino)
+    if (::stat(absolutePath_.c_str(), &named) != 0 || named.st_dev != device_ || named.st_ino != inode_)
         throw EDatabaseError("Table " + path_ +
                              " was replaced or removed by another program since it was opened: open it again");
 }

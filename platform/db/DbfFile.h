@@ -80,6 +80,8 @@ private:
     std::string absolutePath_;  // the current directory may change while the file is open
     bool writable_ = false;  // set by the opening of fd_
     TFileDescriptor fd_;
+    std::uint64_t device_ = 0;  // the opened file's, as stat gives them
+    std::uint64_t inode_ = 0;
     TDbfLayout layout_;
     std::string layoutBytes_;  // as read at open
     std::uint32_t readable_ = 0;

@@ -83,13 +83,17 @@ std::string TField::AsString() const {
     return text;
 }
 
+// Made only when it is needed: an import sets fields by the hundred thousand.
+std::string TField::CannotSet() const {
+    return "Cannot set field " + layout_.Name + " of table " + table_.OpenedPath();
+}
+
 void TField::SetAsString(const std::string& value) {
     char* record = table_.AppendBuffer();
-    std::string what = "Cannot set field " + layout_.Name + " of table " + table_.OpenedPath();
     if (DataType() != ftString)
-        throw EDatabaseError(what + ": it is not a character field");
+        throw EDatabaseError(CannotSet() + ": it is not a character field");
     if (value.size() > static_cast<std::size_t>(layout_.Width))
-        throw EDatabaseError(what + ": the text has " + std::to_string(value.size()) +
+        throw EDatabaseError(CannotSet() + ": the text has " + std::to_string(value.size()) +
                              " characters and the field holds " + std::to_string(layout_.Width));
     char* field = record + layout_.Offset;
     std::memcpy(field, value.data(), value.size());

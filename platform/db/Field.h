@@ -30,6 +30,8 @@ public:
     bool HoldsText(const char* record, std::string_view value) const;
 
 private:
+    std::string CannotSet() const;
+
     TTable& table_;
     TDbfFieldLayout layout_;
 };
