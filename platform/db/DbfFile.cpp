@@ -143,6 +143,11 @@ TDbfFile::THeaderState TDbfFile::CurrentHeader() const {
 }
 
 std::uint32_t TDbfFile::Reread() {
+    if (heldCount_) {
+        readable_ = *heldCount_;
+        DropBlock();
+        return readable_;
+    }
     CheckStillTheTable();
     std::uint32_t counted = CurrentHeader().Count;
     readable_ = RecordsWithin(layout_, counted, FileSize());
@@ -195,7 +200,7 @@ void TDbfFile::LockAppends() {
         return;
     appendLock_ = std::make_unique<TFileLock>(fd_.Get(), path_);
     try {
-        CountForAppend();
+        heldCount_ = CountForAppend();
     } catch (const EDatabaseError&) {
         appendLock_.reset();
         throw;
@@ -203,6 +208,7 @@ void TDbfFile::LockAppends() {
 }
 
 void TDbfFile::UnlockAppends() {
+    heldCount_.reset();
     appendLock_.reset();
 }
 
@@ -220,7 +226,8 @@ std::uint32_t TDbfFile::Append(const std::string& records) {
 // The name was checked before the lock was taken; a rename since then is
 // found by the check after the count.
 std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
-    const std::uint32_t count = CountForAppend();
+    const std::uint32_t count = heldCount_ ? *heldCount_ : CountForAppend();
+    heldCount_.reset();  // the file's count is uncertain until this append is through
     const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
     if (adding > std::numeric_limits<std::uint32_t>::max() - count)
         throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
@@ -249,6 +256,8 @@ std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
     }
     readable_ = count + written.Records;
     DropBlock();
+    if (appendLock_)
+        heldCount_ = readable_;
     if (written.Failure != nullptr)
         std::rethrow_exception(written.Failure);
     return count;

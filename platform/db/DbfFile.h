@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/db/DbfHeader.h"
@@ -25,7 +26,8 @@ public:
     const TDbfLayout& Layout() const { return layout_; }
 
     // Rereads the record count; gives the number of records held whole.
-    // EDatabaseError when the name no longer leads to this file.
+    // EDatabaseError when the name no longer leads to this file. Under the
+    // append lock, the count as this file's own appends left it.
     std::uint32_t Reread();
     // The bytes of record index, which must lie below what Reread last gave.
     // Inline for a record of the block at hand: a filter walks every record.
@@ -86,6 +88,9 @@ private:
     std::string layoutBytes_;  // as read at open
     std::uint32_t readable_ = 0;
     std::unique_ptr<TFileLock> appendLock_;  // after fd_, so that it is let go before fd_ closes
+    // While appendLock_ is held no other appender moves the count: it is read
+    // when the lock is taken and then kept here, unless an append failed.
+    std::optional<std::uint32_t> heldCount_;
 
     std::string block_;
     std::uint32_t blockFirst_ = 0;
