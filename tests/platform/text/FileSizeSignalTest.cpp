@@ -51,40 +51,44 @@ bool IgnoresFileSizeSignal(pid_t program)
     return false;
 }
 
-// "ignoring" when seen so while it ran; else how it ended.
-std::string Watch(pid_t program)
+std::string HowItEnded(int status)
+{
+    if (WIFSIGNALED(status))
+        return "ended by signal " + std::to_string(WTERMSIG(status));
+    return WEXITSTATUS(status) == 0 ? "ended without meeting the limit" : "ended with its own error";
+}
+
+// A windowed program runs until it is closed: "ignoring" once it is seen so.
+// A command-line one ends on its own, and how it ended is what counts: seen
+// ignoring the signal before its write is not yet seen surviving the write.
+std::string Watch(pid_t program, bool endsOnItsOwn)
 {
     const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
     int status = 0;
     while (waitpid(program, &status, WNOHANG) == 0) {
-        if (IgnoresFileSizeSignal(program)) {
+        const bool late = std::chrono::steady_clock::now() > deadline;
+        if (late || (!endsOnItsOwn && IgnoresFileSizeSignal(program))) {
             kill(program, SIGKILL);
             waitpid(program, &status, 0);
-            return "ignoring";
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(program, SIGKILL);
-            waitpid(program, &status, 0);
-            return "still running without ignoring it";
+            return late ? "still running after the time limit" : "ignoring";
         }
         std::this_thread::sleep_for(kPause);
     }
-    if (WIFSIGNALED(status))
-        return "ended by signal " + std::to_string(WTERMSIG(status));
-    return WEXITSTATUS(status) == 0 ? "ended without meeting the limit" : "ended with its own error";
+    return HowItEnded(status);
 }
 
 TEST(FileSizeSignal, EveryProgramIgnoresItFromItsStart)
 {
     const struct {
         std::vector<std::string> command;
+        bool endsOnItsOwn;
         const char* outcome;
     } programs[] = {
-        {{LORRIM_PROGRAM}, "ignoring"},
-        {{VESKARD_PROGRAM}, "ignoring"},
-        {{IDE_PROGRAM}, "ignoring"},
-        {{MAKE_CATALOGUE_PROGRAM, "."}, "ended with its own error"},
-        {{REGISTER_EXPERT_PROGRAM, "Expert", "/opt/Expert.so"}, "ended with its own error"},
+        {{LORRIM_PROGRAM}, false, "ignoring"},
+        {{VESKARD_PROGRAM}, false, "ignoring"},
+        {{IDE_PROGRAM}, false, "ignoring"},
+        {{MAKE_CATALOGUE_PROGRAM, "."}, true, "ended with its own error"},
+        {{REGISTER_EXPERT_PROGRAM, "Expert", "/opt/Expert.so"}, true, "ended with its own error"},
     };
     for (const auto& program : programs) {
         SCOPED_TRACE(program.command[0]);
@@ -95,7 +99,7 @@ TEST(FileSizeSignal, EveryProgramIgnoresItFromItsStart)
             started = Start(program.command, dir);
         }
         ASSERT_GT(started, 0);
-        EXPECT_EQ(Watch(started), program.outcome);
+        EXPECT_EQ(Watch(started, program.endsOnItsOwn), program.outcome);
     }
 }
 
