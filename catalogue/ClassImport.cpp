@@ -6,10 +6,15 @@
 // field before anything is stored.
 #include "catalogue/ClassImport.h"
 
+#include <thread>
+
 #include "catalogue/CatalogueTables.h"
-#include "platform/db/Table.h"
 
 namespace {
+
+constexpr auto kTurn = TTable::kAppendLockWait / 5;
+// Longer than a waiting importer's longest pause between two tries.
+constexpr auto kBetweenTurns = TTable::kAppendLockRetry + std::chrono::milliseconds(5);
 
 // A reason the catalogue cannot take the class, found before anything is
 // stored or met in the post of the class record: handed on once the locks are
@@ -83,12 +88,6 @@ void CheckMemberTables(const TCatalogue& catalogue)
     CheckTextField(*catalogue.Methods, kMethodField);
 }
 
-struct TCatalogueLocks {
-    TTable::TAppendLock Names;
-    TTable::TAppendLock Props;
-    TTable::TAppendLock Methods;
-};
-
 // A braced list is evaluated in its order: Names, Props, Methods. A table that
 // cannot be written fails here too.
 TCatalogueLocks LockCatalogue(const TCatalogue& catalogue)
@@ -159,4 +158,25 @@ void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selec
     } catch (const EClassRefused& refusal) {
         refused(refusal.Message());
     }
+}
+
+TImportRun::TImportRun(const TCatalogue& catalogue) : catalogue_(catalogue) {}
+
+void TImportRun::ImportClass(const TStrings& classes, int selectedIndex, const TStrings& properties,
+                             const TStrings& methods, const TClassRefused& refused)
+{
+    if (locks_ && std::chrono::steady_clock::now() >= turnEnds_) {
+        locks_.reset();
+        std::this_thread::sleep_for(kBetweenTurns);
+    }
+    if (!locks_) {
+        try {
+            locks_.emplace(LockCatalogue(catalogue_));
+        } catch (const Exception& failure) {
+            refused(failure.Message());
+            return;
+        }
+        turnEnds_ = std::chrono::steady_clock::now() + kTurn;
+    }
+    ::ImportClass(catalogue_, classes, selectedIndex, properties, methods, refused);
 }

@@ -3,10 +3,13 @@
 // number. It is the catalogue's only writer, and safe beside other importers.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "catalogue/Catalogue.h"
+#include "platform/db/Table.h"
 #include "platform/text/Exception.h"
 #include "platform/text/Strings.h"
 
@@ -31,3 +34,29 @@ public:
 // reaches the caller, as EMembersNotStored once the class record is stored.
 void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selectedIndex, const TStrings& properties,
                  const TStrings& methods, const TClassRefused& refused);
+
+// The three append locks, in the order every importer takes them.
+struct TCatalogueLocks {
+    TTable::TAppendLock Names;
+    TTable::TAppendLock Props;
+    TTable::TAppendLock Methods;
+};
+
+// Imports class after class, as the set-up tool imports a header, holding the
+// locks for a turn of many classes instead of taking them and counting the
+// tables anew for each. Between two turns the locks are let go long enough
+// for a waiting importer to get them, so that it waits about a turn, far less
+// than its limit. Each class is imported and refused as ImportClass does it;
+// the locks go with the run.
+class TImportRun {
+public:
+    explicit TImportRun(const TCatalogue& catalogue);
+
+    void ImportClass(const TStrings& classes, int selectedIndex, const TStrings& properties, const TStrings& methods,
+                     const TClassRefused& refused);
+
+private:
+    const TCatalogue& catalogue_;
+    std::optional<TCatalogueLocks> locks_;
+    std::chrono::steady_clock::time_point turnEnds_;
+};

@@ -84,14 +84,14 @@ struct TClassFailure {
     std::string Reason;
 };
 
-std::optional<TClassFailure> ImportFailure(const TCatalogue& catalogue, const THeaderClass& read)
+std::optional<TClassFailure> ImportFailure(TImportRun& run, const THeaderClass& read)
 {
     TStringList names;
     names.Add(read.Name);
     std::optional<TClassFailure> refusal;
     try {
-        ImportClass(catalogue, names, 0, read.Properties, read.Methods,
-                    [&](const std::string& reason) { refusal = TClassFailure{false, reason}; });
+        run.ImportClass(names, 0, read.Properties, read.Methods,
+                        [&](const std::string& reason) { refusal = TClassFailure{false, reason}; });
     } catch (const EMembersNotStored& failure) {
         return TClassFailure{true, failure.Message()};
     } catch (const std::exception& failure) {
@@ -136,8 +136,9 @@ bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
         throw Exception(CannotRead(header, reader.OpenFailure()));
     std::size_t imported = 0;
     std::optional<std::string> failed;
+    TImportRun run(catalogue);
     const std::size_t listed = ReadHeaderClasses(reader, [&](const THeaderClass& read) {
-        const auto failure = ImportFailure(catalogue, read);
+        const auto failure = ImportFailure(run, read);
         if (failure)
             failed = FailureReport(header, read.Name, *failure);
         imported += !failure || failure->Stored;

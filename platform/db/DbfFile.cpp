@@ -207,8 +207,9 @@ void TDbfFile::LockAppends() {
     }
 }
 
-void TDbfFile::UnlockAppends() {
+void TDbfFile::UnlockAppends() noexcept {
     heldCount_.reset();
+    EndAppends();
     appendLock_.reset();
 }
 
@@ -232,7 +233,7 @@ std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
     if (adding > std::numeric_limits<std::uint32_t>::max() - count)
         throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
 
-    MarkAppend(dbf::kTransactionIncomplete);
+    BeginAppends();
     const THiddenWrite written = WriteHidden(records, count);
     if (written.Records == 0) {
         Undo(count);
@@ -248,12 +249,8 @@ std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
     // them shown: the next append drops the hidden ones.
     WriteExactly(records.data(), static_cast<std::size_t>(written.Records) * layout_.RecordLength,
                  RecordsEnd(count), "a record");
-    try {
-        MarkAppend(dbf::kTransactionComplete);
-    } catch (const EDatabaseError&) {
-        // The records are stored and shown; the next append finds nothing of
-        // this one to drop and clears the byte.
-    }
+    if (!appendLock_)
+        EndAppends();
     readable_ = count + written.Records;
     DropBlock();
     if (appendLock_)
@@ -358,9 +355,30 @@ void TDbfFile::Undo(std::uint32_t count) noexcept {
     try {
         WriteCount(count);
         CutBackTo(count);
+        EndAppends();
+    } catch (const EDatabaseError&) {
+    }
+}
+
+// The appends under one holding of the lock share one setting of the byte:
+// each one leaves the file as the next one needs it, shown and counted.
+void TDbfFile::BeginAppends() {
+    if (appendsMarked_)
+        return;
+    MarkAppend(dbf::kTransactionIncomplete);
+    appendsMarked_ = true;
+}
+
+// A failure leaves the byte set over records all stored and shown: the next
+// append finds nothing to drop and clears it.
+void TDbfFile::EndAppends() noexcept {
+    if (!appendsMarked_)
+        return;
+    try {
         MarkAppend(dbf::kTransactionComplete);
     } catch (const EDatabaseError&) {
     }
+    appendsMarked_ = false;
 }
 
 void TDbfFile::MarkAppend(unsigned char state) {

@@ -19,6 +19,7 @@
 class TDbfFile {
 public:
     explicit TDbfFile(const std::string& path);  // EDatabaseError when it cannot be opened or trusted
+    ~TDbfFile() { UnlockAppends(); }  // a table closed under the lock leaves no transaction byte set
     TDbfFile(const TDbfFile&) = delete;
     TDbfFile& operator=(const TDbfFile&) = delete;
 
@@ -38,7 +39,7 @@ public:
     }
 
     void LockAppends();
-    void UnlockAppends();
+    void UnlockAppends() noexcept;
     // Stores records, whole records one after another, after the last one with
     // one write; gives the index of the first. Takes the append lock unless it
     // is held already. A failure keeps the records written whole before the one
@@ -72,6 +73,8 @@ private:
     THiddenWrite WriteHidden(const std::string& records, std::uint32_t count);
     void CountHidden(std::uint32_t count, std::uint32_t written);
     void Undo(std::uint32_t count) noexcept;
+    void BeginAppends();
+    void EndAppends() noexcept;
     void MarkAppend(unsigned char state);
     void CutBackTo(std::uint32_t count);
     void WriteCount(std::uint32_t count);
@@ -91,6 +94,7 @@ private:
     // While appendLock_ is held no other appender moves the count: it is read
     // when the lock is taken and then kept here, unless an append failed.
     std::optional<std::uint32_t> heldCount_;
+    bool appendsMarked_ = false;  // the transaction byte is set by this holder
 
     std::string block_;
     std::uint32_t blockFirst_ = 0;

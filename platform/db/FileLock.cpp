@@ -18,7 +18,6 @@ namespace {
 // 2^32 of them.
 constexpr off_t kAppendLockOffset = off_t{1} << 56;
 constexpr std::chrono::microseconds kFirstPause{100};
-constexpr std::chrono::microseconds kLongestPause{20000};
 
 int Request(int fd, short type) {
     struct flock lock {};
@@ -41,7 +40,7 @@ TFileLock::TFileLock(int fd, const std::string& fileName) : fd_(fd) {
             throw EDatabaseError("Table " + fileName + " is locked by another program (waited " +
                                  std::to_string(kWaitLimit.count()) + " seconds)");
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, kLongestPause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, kLongestPause);
     }
 }
 

@@ -10,6 +10,7 @@
 class TFileLock {
 public:
     static constexpr std::chrono::seconds kWaitLimit{5};
+    static constexpr std::chrono::milliseconds kLongestPause{20};  // between two tries
 
     // Waits at most kWaitLimit for the lock; EDatabaseError naming fileName after that.
     TFileLock(int fd, const std::string& fileName);

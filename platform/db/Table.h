@@ -12,6 +12,7 @@
 #include "platform/db/CreateTable.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Field.h"
+#include "platform/db/FileLock.h"
 
 class TDbfFile;
 
@@ -71,6 +72,8 @@ public:
     // Holds this table's append lock across several operations, so that a caller
     // can count (RecordCount) and post without another program appending in
     // between; Post inside it does not lock again and does not release it.
+    // A program waiting for the lock tries again at least every
+    // kAppendLockRetry, and gives up after kAppendLockWait.
     class TAppendLock {
     public:
         TAppendLock(TAppendLock&& other) noexcept;
@@ -88,6 +91,8 @@ public:
         std::uint64_t openSerial_;  // a lock taken before a Close never touches a later opening
     };
     TAppendLock LockAppends();
+    static constexpr std::chrono::milliseconds kAppendLockRetry = TFileLock::kLongestPause;
+    static constexpr std::chrono::seconds kAppendLockWait = TFileLock::kWaitLimit;
 
 private:
     friend class TField;

@@ -1,7 +1,8 @@
 // Several programs importing into one catalogue at once, each a separate
 // process running the import worker: numbers are never handed out twice,
 // members stay with their class, a reader never sees a torn record, and a
-// worker killed mid-append leaves tables that open with every earlier record whole.
+// worker killed mid-append leaves tables that open with every earlier record whole;
+// an import run lets the importers beside it have their turns.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -190,4 +191,45 @@ TEST_F(ConcurrentImport, AnImporterKilledMidAppendLeavesEveryEarlierRecordWhole)
     ImportClass(reopened.Catalogue, ListOf({"TAfterKill"}), 0, ListOf({}), ListOf({}), refused.Record());
     EXPECT_THAT(refused.Reasons(), ::testing::IsEmpty());
     EXPECT_EQ(FindClassId(reopened.Catalogue, "TAfterKill"), next);
+}
+
+// An import run holds the locks for a turn of many classes: the importers
+// beside it get their turns between two of its turns, well within their wait,
+// and its classes and theirs keep their own numbers and members.
+TEST_F(ConcurrentImport, ImportersBesideAnImportRunEachGetTheirTurn)
+{
+    constexpr int kRunWorker = 0;
+    constexpr int kClassesBesideTheRun = 3;
+    const pid_t run = StartProgram(IMPORT_WORKER_PATH, {std::to_string(kRunWorker),
+                                                        std::to_string(kClassesAtMostBeforeKill), "run", "1"});
+    const auto limit = std::chrono::steady_clock::now() + kProgressLimit;
+    while (NameTable.RecordCount() < kClassesBeforeKill && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(kPollPause);
+    ASSERT_GE(NameTable.RecordCount(), kClassesBeforeKill) << "the run made no progress";
+
+    std::vector<pid_t> beside;
+    for (int worker = 1; worker <= 2; ++worker)
+        beside.push_back(StartProgram(IMPORT_WORKER_PATH, {std::to_string(worker), std::to_string(kClassesBesideTheRun)}));
+    for (pid_t worker : beside)
+        EXPECT_EQ(WaitForProgram(worker), 0) << "an importer beside the run was refused";
+    int result = 0;
+    ASSERT_FALSE(ProgramEnded(run, result)) << "the run ended before the importers beside it did";
+    kill(run, SIGKILL);
+    EXPECT_EQ(WaitForProgram(run), -SIGKILL);
+
+    TViewerTables reopened;
+    reopened.Open();
+    const TCatalogueScan scan = ScanCatalogue(reopened);
+    ASSERT_THAT(scan.Faults, IsEmpty());
+    ExpectNumberedOneToCount(scan);
+    for (int worker = 1; worker <= 2; ++worker)
+        for (int index = 0; index < kClassesBesideTheRun; ++index) {
+            const std::string className = LoadClassName(worker, index);
+            EXPECT_EQ(MembersOf(scan, className), ExpectedMembers(className)) << worker << "/" << index;
+        }
+    const int stored = ClassesOfWorker(scan, kRunWorker);
+    for (int index = 0; index + 1 < stored; ++index) {  // the last may have been cut off mid-import
+        const std::string className = LoadClassName(kRunWorker, index);
+        EXPECT_EQ(MembersOf(scan, className), ExpectedMembers(className)) << kRunWorker << "/" << index;
+    }
 }
