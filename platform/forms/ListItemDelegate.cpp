@@ -20,11 +20,15 @@ QPalette::ColorGroup ColorGroup(const QStyleOptionViewItem& item)
 
 }  // namespace
 
+// No wider than the list, whatever the first item's text (the one the list
+// sizes every item by): a long item is cut at the list's edge in every list,
+// never given a scroll bar in one list and cut in the next.
 QSize TListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (itemHeight_ > 0)
         size.setHeight(itemHeight_);
+    size.setWidth(0);
     return size;
 }
 

@@ -267,6 +267,34 @@ TEST(ListBox, ASelectedItemOfTheDesignedHeightHoldsItsWholeTextInsideTheHighligh
     }
 }
 
+// Qt sizes every item by the first one's text: a long first item would give
+// one list a scroll bar while a long later item is cut in the next.
+TEST(ListBox, EveryItemIsAsWideAsTheListWhateverItsText)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"__fastcall virtual TGauge(Classes::TComponent* AOwner);", "void __fastcall Reset(void);"},
+        {"void __fastcall Reset(void);", "__fastcall virtual TGauge(Classes::TComponent* AOwner);"},
+    };
+    for (const auto& texts : cases) {
+        SCOPED_TRACE(texts.first);
+        TForm form(nullptr, "Form1");
+        auto* list = new TListBox(&form, "ListBox1");
+        list->SetBounds(8, 24, 153, 201);
+        list->SetItemHeight(13);
+        list->Items->Add(texts.first);
+        list->Items->Add(texts.second);
+        form.Show();
+        auto* widget = static_cast<QListWidget*>(list->Widget());
+        QApplication::processEvents();
+        EXPECT_FALSE(widget->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < 2; ++i)
+            EXPECT_LE(widget->visualItemRect(widget->item(i)).width(), widget->viewport()->width()) << i;
+    }
+}
+
 TEST(ComboBox, ItemsLeaveTheTextAloneAndTheUsersChangesRunOnChange)
 {
     TForm form(nullptr, "Form1");
