@@ -39,12 +39,21 @@ QAction* AddItem(QMenu* menu, const QString& caption, const QString& name)
     return item;
 }
 
+// The IDE's name, then the current module's when one is open. "[*]" in a
+// caption is Qt's mark of a modified document; "[*][*]" shows "[*]".
+QString Caption(QString moduleName)
+{
+    const QString title = QStringLiteral("IDE");
+    if (moduleName.isEmpty())
+        return title;
+    return title + QStringLiteral(" - ") + moduleName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 }  // namespace
 
 IdeWindow::IdeWindow() : editor_(new ModuleTabs(this)), messages_(new QListWidget)
 {
     setObjectName(QStringLiteral("IdeWindow"));
-    setWindowTitle(QStringLiteral("IDE"));
     resize(kInitialWidth, kInitialHeight);
     move(screen()->availableGeometry().center() - rect().center());  // where the experts' dialogs centre too
     setCentralWidget(editor_);
@@ -61,6 +70,8 @@ IdeWindow::IdeWindow() : editor_(new ModuleTabs(this)), messages_(new QListWidge
     resizeDocks({dock}, {kMessagesHeight}, Qt::Vertical);
 
     BuildMenus();
+    ShowCurrentModuleInCaption();
+    connect(editor_, &QTabWidget::currentChanged, this, &IdeWindow::ShowCurrentModuleInCaption);
 }
 
 void IdeWindow::BuildMenus()
@@ -110,6 +121,11 @@ QStringList IdeWindow::Messages() const
     for (int i = 0; i < messages_->count(); ++i)
         lines += messages_->item(i)->text();
     return lines;
+}
+
+void IdeWindow::ShowCurrentModuleInCaption()
+{
+    setWindowTitle(Caption(editor_->CurrentModuleName()));
 }
 
 void IdeWindow::ShowGallery()

@@ -1,7 +1,7 @@
 // The IDE stand-in's main window: a menu bar whose Tools menu holds the item
 // named "ToolsGalleryItem" (experts insert their items after it), the editor
 // area of open modules, and the messages pane where loading and module errors
-// are reported.
+// are reported. The caption names the current module.
 #pragma once
 
 #include <QMainWindow>
@@ -29,6 +29,7 @@ public:
 private:
     void BuildMenus();
     void ShowGallery();
+    void ShowCurrentModuleInCaption();
 
     ModuleTabs* editor_;
     QListWidget* messages_;

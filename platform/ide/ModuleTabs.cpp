@@ -23,10 +23,12 @@ QString ModuleKey(const std::string& fileName)
     return QString::fromUtf8(path.native());
 }
 
-QString TabCaption(const std::string& fileName)
+// A tab's label marks its accelerator with "&"; "&&" shows one "&".
+QString TabLabel(const std::string& fileName)
 {
     const std::string::size_type slash = fileName.find_last_of('/');
-    return FromCp1251(slash == std::string::npos ? fileName : fileName.substr(slash + 1));
+    return FromCp1251(slash == std::string::npos ? fileName : fileName.substr(slash + 1))
+        .replace(u'&', QStringLiteral("&&"));
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void ModuleTabs::OpenModule(const std::string& fileName)
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setProperty(kModuleKey, key);
     editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const int index = addTab(editor, TabCaption(fileName));
+    const int index = addTab(editor, TabLabel(fileName));
     setTabToolTip(index, key);
     setCurrentIndex(index);
 }
@@ -66,6 +68,11 @@ void ModuleTabs::CloseCurrentModule()
 QPlainTextEdit* ModuleTabs::Module(int index) const
 {
     return static_cast<QPlainTextEdit*>(widget(index));
+}
+
+QString ModuleTabs::CurrentModuleName() const
+{
+    return currentIndex() < 0 ? QString() : tabText(currentIndex()).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 int ModuleTabs::FindModule(const QString& key) const

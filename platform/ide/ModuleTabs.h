@@ -1,6 +1,6 @@
-// The editor area of the IDE stand-in: one read-only tab per open module. A
-// module already open is brought forward, showing what its file holds now,
-// instead of being opened twice.
+// The editor area of the IDE stand-in: one read-only tab per open module,
+// labelled with its file's name. A module already open is brought forward,
+// showing what its file holds now, instead of being opened twice.
 #pragma once
 
 #include <QTabWidget>
@@ -18,6 +18,7 @@ public:
     void OpenModule(const std::string& fileName);
     void CloseCurrentModule();
     QPlainTextEdit* Module(int index) const;
+    QString CurrentModuleName() const;  // as its tab shows it; empty when none is open
 
 private:
     int FindModule(const QString& key) const;

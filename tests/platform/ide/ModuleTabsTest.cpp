@@ -1,11 +1,14 @@
 // Modules in the editor: the text decoded from Windows-1251 with CR LF shown as
 // line ends, read-only; a Windows-1251 file name found on disk; a module that is
 // open already brought forward with its file read anew; a name that cannot be
-// opened reported in the messages pane while the IDE goes on.
+// opened reported in the messages pane while the IDE goes on; the window's
+// caption naming the current module as its tab does.
 #include <sys/stat.h>
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/ide/IdeWindow.h"
@@ -18,6 +21,12 @@ class ModuleOpening : public ::testing::Test {
 protected:
     ModuleTabs& Editor() const { return *window_.Editor(); }
     QString CurrentText() const { return Editor().Module(Editor().currentIndex())->toPlainText(); }
+    // As the window system shows it, after Qt has read its markup.
+    QString Caption()
+    {
+        window_.winId();
+        return window_.windowHandle()->title();
+    }
 
     TempDir dir_;
     ScopedCurrentDirectory inDir_{dir_.Root()};
@@ -111,6 +120,45 @@ TEST_F(ModuleOpening, FileCloseModuleClosesTheCurrentTab)
     EXPECT_EQ(Editor().tabText(0), QStringLiteral("a.cpp"));
     EXPECT_TRUE(window_.OpenModule("b.cpp"));
     EXPECT_EQ(Editor().count(), 2);
+}
+
+TEST_F(ModuleOpening, TheCaptionNamesTheCurrentModuleAsItsTabDoes)
+{
+    std::filesystem::create_directory(dir_.Path("sub"));
+    dir_.Write("a.cpp", "a");
+    dir_.Write("sub/b.cpp", "b");
+    dir_.Write(reinterpret_cast<const char*>(u8"Модуль.cpp"), "c");
+    const struct {
+        const char* doing;
+        std::function<void()> act;
+        QString caption;
+    } steps[] = {
+        {"nothing open", [] {}, QStringLiteral("IDE")},
+        {"one opened", [&] { window_.OpenModule("a.cpp"); }, QStringLiteral("IDE - a.cpp")},
+        {"a second opened by its path", [&] { window_.OpenModule(dir_.Path("sub/b.cpp")); },
+         QStringLiteral("IDE - b.cpp")},
+        {"one that cannot be opened", [&] { window_.OpenModule("missing.cpp"); }, QStringLiteral("IDE - b.cpp")},
+        {"the first brought forward", [&] { window_.OpenModule("./a.cpp"); }, QStringLiteral("IDE - a.cpp")},
+        {"the second's tab chosen", [&] { Editor().setCurrentIndex(1); }, QStringLiteral("IDE - b.cpp")},
+        {"a Windows-1251 name opened", [&] { window_.OpenModule("Модуль.cpp"); },
+         QStringLiteral(u"IDE - Модуль.cpp")},
+        {"the current one closed", [&] { Editor().CloseCurrentModule(); }, QStringLiteral("IDE - b.cpp")},
+        {"another's close box", [&] { emit Editor().tabCloseRequested(0); }, QStringLiteral("IDE - b.cpp")},
+        {"the last one closed", [&] { Editor().CloseCurrentModule(); }, QStringLiteral("IDE")},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(Caption(), step.caption) << step.doing;
+    }
+}
+
+// "&" marks a tab's accelerator, "[*]" a caption's modified mark.
+TEST_F(ModuleOpening, ANameWithQtsMarkupShowsAsItIsOnTheTabAndInTheCaption)
+{
+    dir_.Write("R&D[*].cpp", "x");
+    EXPECT_TRUE(window_.OpenModule("R&D[*].cpp"));
+    EXPECT_EQ(Editor().tabText(0), QStringLiteral("R&&D[*].cpp"));
+    EXPECT_EQ(Caption(), QStringLiteral("IDE - R&D[*].cpp"));
 }
 
 }  // namespace
