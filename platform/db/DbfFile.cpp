@@ -247,8 +247,13 @@ std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
     }
     // A failure from here on leaves the records counted and hidden, or some of
     // them shown: the next append drops the hidden ones.
-    WriteExactly(records.data(), static_cast<std::size_t>(written.Records) * layout_.RecordLength,
-                 RecordsEnd(count), "a record");
+    try {
+        WriteExactly(records.data(), static_cast<std::size_t>(written.Records) * layout_.RecordLength,
+                     RecordsEnd(count), "a record");
+    } catch (const EDatabaseError&) {
+        LeaveAppendsMarked();
+        throw;
+    }
     if (!appendLock_)
         EndAppends();
     readable_ = count + written.Records;
@@ -357,6 +362,7 @@ void TDbfFile::Undo(std::uint32_t count) noexcept {
         CutBackTo(count);
         EndAppends();
     } catch (const EDatabaseError&) {
+        LeaveAppendsMarked();
     }
 }
 
@@ -378,6 +384,12 @@ void TDbfFile::EndAppends() noexcept {
         MarkAppend(dbf::kTransactionComplete);
     } catch (const EDatabaseError&) {
     }
+    appendsMarked_ = false;
+}
+
+// What a failed append left is the next append's to find: the byte stays set
+// when the lock goes.
+void TDbfFile::LeaveAppendsMarked() noexcept {
     appendsMarked_ = false;
 }
 

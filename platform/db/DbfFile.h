@@ -75,6 +75,7 @@ private:
     void Undo(std::uint32_t count) noexcept;
     void BeginAppends();
     void EndAppends() noexcept;
+    void LeaveAppendsMarked() noexcept;
     void MarkAppend(unsigned char state);
     void CutBackTo(std::uint32_t count);
     void WriteCount(std::uint32_t count);

@@ -300,14 +300,17 @@ bool CanTamper()
     return ::access(kStrace, X_OK) == 0 && WaitForProgram(StartProgram(kStrace, {"-o", "/dev/null", "/bin/true"})) == 0;
 }
 
-// MakeCatalogue with the given tampering of the system calls that use path,
-// as a failing disk or file system would answer them; none when empty.
-TToolRun RunTampered(const std::vector<std::string>& arguments, const std::string& tampering, const std::string& path)
+// MakeCatalogue with the given tampering of the system calls that use the
+// paths, as a failing disk or file system would answer them; none when empty.
+TToolRun RunTampered(const std::vector<std::string>& arguments, const std::string& tampering,
+                     const std::vector<std::string>& paths)
 {
     if (tampering.empty())
         return RunWithOutput(arguments);
-    std::vector<std::string> traced{"-o", "/dev/null", "-P", std::filesystem::absolute(path).string(), "-e", tampering,
-                                    MAKE_CATALOGUE_PATH};
+    std::vector<std::string> traced{"-o", "/dev/null"};
+    for (const std::string& path : paths)
+        traced.insert(traced.end(), {"-P", std::filesystem::absolute(path).string()});
+    traced.insert(traced.end(), {"-e", tampering, MAKE_CATALOGUE_PATH});
     traced.insert(traced.end(), arguments.begin(), arguments.end());
     const int exitCode = WaitForProgram(StartProgram(kStrace, traced, kOutputFile));
     return {exitCode, ReadFileBytes(kOutputFile)};
@@ -349,7 +352,7 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadToItsEndIsRefusedWithTheReasonAndTheO
         std::filesystem::create_directory("Folder.h");
         const Watchdog watchdog;
 
-        const TToolRun run = RunTampered({".", c.Header, "Gauges.h"}, c.Tampering, c.Header);
+        const TToolRun run = RunTampered({".", c.Header, "Gauges.h"}, c.Tampering, {c.Header});
         EXPECT_NE(run.ExitCode, 0);
         EXPECT_THAT(run.Output, HasSubstr(c.Says));
         EXPECT_THAT(run.Output, Not(HasSubstr(c.Header + ": 0 classes imported")));
@@ -357,6 +360,51 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadToItsEndIsRefusedWithTheReasonAndTheO
     }
     if (!canTamper)
         GTEST_SKIP() << "strace cannot trace here: the cases of a failing disk were left out";
+}
+
+// The counted records that a reader skips: what a failed append left behind.
+std::int64_t CountedButUnseen(const char* fileName)
+{
+    TTable table;
+    table.TableName = fileName;
+    table.Open();
+    std::int64_t seen = 0;
+    for (table.First(); !table.Eof(); table.Next())
+        ++seen;
+    return table.RecordCount() - seen;
+}
+
+// Each write of the tables fails in turn, as a failing disk fails it: the
+// next import finds what the failed one left, drops it, and numbers its class
+// after the classes stored.
+TEST(MakeCatalogue, AWriteThatFailsAnywhereLeavesTablesThatTheNextImportCarriesOn)
+{
+    if (!CanTamper())
+        GTEST_SKIP() << "strace cannot trace here";
+    const char* const after =
+        "class TAfter\n{\n__published:\n    __property int Size = {read=FSize};\n"
+        "public:\n    __fastcall TAfter(TComponent* AOwner);\n};\n";
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE("write " + std::to_string(failing) + " failing");
+        TInTempDir inDir;
+        inDir.Dir.Write("Gauges.h", kHeader);
+        inDir.Dir.Write("After.h", after);
+        ASSERT_EQ(RunMakeCatalogue({"."}), 0);
+        const TToolRun failed = RunTampered({".", "Gauges.h"}, "inject=pwrite64:error=EIO:when=" + std::to_string(failing),
+                                            {kNamesFile, kMethodsFile, kPropsFile});
+        if (failed.ExitCode == 0)
+            break;  // past the last write: every one was tried
+        EXPECT_THAT(failed.Output, HasSubstr("Input/output error"));
+
+        EXPECT_EQ(RunMakeCatalogue({".", "After.h"}), 0);
+        const std::vector<TRecord> names = NamesRecords();
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.back(), (TRecord{"TAfter", std::to_string(names.size())}));
+        for (const char* table : {kNamesFile, kMethodsFile, kPropsFile})
+            EXPECT_EQ(CountedButUnseen(table), 0) << table;
+    }
+    EXPECT_GT(failing, 9) << "fewer writes than the import of two classes makes";
 }
 
 TEST(MakeCatalogue, ItsReportAndItsErrorsKeepTheirOrderInOneLog)
