@@ -4,7 +4,6 @@
 // BeginUpdate and EndUpdate added items wait and go into Qt's list in one insertion.
 #pragma once
 
-#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +17,8 @@ public:
     // Every change runs inside the guard, so that the control can keep its
     // events and its text to itself while the list changes under program control.
     using TChangeGuard = std::function<void(const std::function<void()>& change)>;
-    // Puts texts into the control's list at row, in one insertion.
-    using TInsertRows = std::function<void(int row, const QStringList& texts)>;
+    // Puts texts (Windows-1251 bytes) into the control's list at row, in one insertion.
+    using TInsertRows = std::function<void(int row, std::vector<std::string> texts)>;
 
     TItemStrings(QAbstractItemModel* model, TChangeGuard guard, TInsertRows insert);
 

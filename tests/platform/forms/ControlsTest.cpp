@@ -340,6 +340,10 @@ TEST(ItemStrings, AnUpdateShowsWhatWasAddedAtItsLastEndAlsoWhenTheFillingFails)
         }
         EXPECT_EQ(Shown(widget), (std::vector<std::string>{"TAfter", "TRead"}));
         EXPECT_EQ(items->Count(), 2);
+
+        items->Add("TLast");
+        items->Delete(1);
+        EXPECT_EQ(Shown(widget), (std::vector<std::string>{"TAfter", "TLast"}));
     }
     EXPECT_EQ(combo->Text(), "");  // the bulk insertion picks no item either
     EXPECT_EQ(list->ItemIndex(), -1);
