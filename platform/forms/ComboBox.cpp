@@ -43,7 +43,7 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
                                                 combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
                                                 combo_->setEditText(text);
                                             },
-                                            [this](int row, std::vector<std::string> texts) {
+                                            [this](int row, TItemTexts texts) {
                                                 model_->InsertTexts(row, std::move(texts));
                                             })),
       Items(items_.get())

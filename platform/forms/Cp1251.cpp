@@ -40,7 +40,7 @@ QString FromCp1251(std::string_view bytes)
     return text;
 }
 
-QStringList FromCp1251(const std::vector<std::string>& texts)
+QStringList FromCp1251(const std::deque<std::string>& texts)
 {
     QStringList decoded;
     decoded.reserve(static_cast<qsizetype>(texts.size()));

@@ -4,14 +4,14 @@
 #pragma once
 
 #include <QStringList>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QLineEdit;
 
 QString FromCp1251(std::string_view bytes);
-QStringList FromCp1251(const std::vector<std::string>& texts);
+QStringList FromCp1251(const std::deque<std::string>& texts);
 // An Exception naming the first character that Windows-1251 cannot hold.
 std::string ToCp1251(const QString& text);
 bool IsCp1251(const QString& text);

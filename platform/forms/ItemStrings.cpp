@@ -65,7 +65,7 @@ void TItemStrings::ShowWaiting()
 {
     if (waiting_.empty())
         return;
-    std::vector<std::string> texts = std::exchange(waiting_, {});
+    TItemTexts texts = std::exchange(waiting_, {});
     guard_([&] { insert_(ShownCount(), std::move(texts)); });
 }
 

@@ -137,7 +137,7 @@ TListBox::TListBox(TComponent* owner, const std::string& name)
           if (hadSelection && !selected.isValid())
               SetItemIndex(-1);
       },
-                                            [this](int row, std::vector<std::string> texts) {
+                                            [this](int row, TItemTexts texts) {
                                                 list_->insertItems(row, FromCp1251(texts));
                                             })),
       Items(items_.get())

@@ -6,7 +6,7 @@
 
 #include "platform/forms/Cp1251.h"
 
-void TTextListModel::InsertTexts(int row, std::vector<std::string> texts)
+void TTextListModel::InsertTexts(int row, TItemTexts texts)
 {
     if (texts.empty())
         return;

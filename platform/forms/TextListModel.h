@@ -6,14 +6,14 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <string>
-#include <vector>
+
+#include "platform/forms/ItemStrings.h"
 
 class TTextListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void InsertTexts(int row, std::vector<std::string> texts);
+    void InsertTexts(int row, TItemTexts texts);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -21,5 +21,5 @@ public:
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
 private:
-    std::vector<std::string> texts_;
+    TItemTexts texts_;
 };
