@@ -14,7 +14,8 @@ void TTextListModel::InsertTexts(int row, TItemTexts texts)
     if (texts_.empty())
         texts_ = std::move(texts);
     else
-        texts_.insert(texts_.begin() + row, std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        texts_.insert(texts_.begin() + row, std::make_move_iterator(texts.begin()),
+                      std::make_move_iterator(texts.end()));
     endInsertRows();
 }
 
