@@ -119,6 +119,15 @@ void BuildLargeCatalogue(const std::filesystem::path& folder)
     }
 }
 
+void BuildClassListCatalogue(const std::filesystem::path& folder, int classes)
+{
+    CreateCatalogueTables(folder.string());
+    TOpenedCatalogue tables(folder, kViewerNaming);
+    const TTable::TAppendLock namesLock = tables.Names.LockAppends();
+    for (int classNumber = 1; classNumber <= classes; ++classNumber)
+        AppendCatalogueClass(tables.Catalogue, CatalogueClassName(classNumber), std::to_string(classNumber));
+}
+
 std::vector<std::filesystem::path> CatalogueFiles(const std::filesystem::path& folder)
 {
     return {folder / kNamesFile, folder / kMethodsFile, folder / kPropsFile};

@@ -14,6 +14,7 @@
 #include "platform/db/Table.h"
 
 inline constexpr int kClasses = 10000;
+inline constexpr int kManyClasses = 100000;  // a class list ten times the large catalogue's
 inline constexpr int kMethodsPerClass = 50;
 inline constexpr int kPropertiesPerClass = 20;
 inline constexpr int kPickedFromEnd = 10;  // a picked class stands this far before the last one
@@ -50,6 +51,9 @@ std::string CatalogueClassName(int classNumber);
 // Class n (from 1) is CatalogueClassName(n) with the first kMethodsPerClass
 // method texts and kPropertiesPerClass property texts.
 void BuildLargeCatalogue(const std::filesystem::path& folder);
+// Classes 1 to classes, named as in the large catalogue, with no members: for
+// what reads Names.dbf alone.
+void BuildClassListCatalogue(const std::filesystem::path& folder, int classes);
 
 std::vector<std::filesystem::path> CatalogueFiles(const std::filesystem::path& folder);
 std::uintmax_t TotalSize(const std::vector<std::filesystem::path>& files);

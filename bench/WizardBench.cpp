@@ -2,7 +2,9 @@
 // benchmark: from constructing TPagesDlg to its filled base-class list, and
 // one ComboBox1Change for a class near the end, each beside one plain read()
 // of the files it goes through; the same construction on an empty catalogue
-// is the baseline, the dialog's own cost. Runs on Qt's offscreen platform.
+// is the baseline, the dialog's own cost, and on a catalogue of ten times the
+// classes (and no members) it shows how the list grows. Runs on Qt's offscreen
+// platform.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +47,15 @@ void MeasureEmptyCreation(const TempDir& work, const TScriptedPresenter& script)
     MeasureCreation(empty, 0, "TPagesDlg, empty catalogue (baseline)", script);
 }
 
+// The construction reads Names.dbf alone: members would only make the catalogue slow to build.
+void MeasureClassListCreation(const TempDir& work, const TScriptedPresenter& script)
+{
+    const std::filesystem::path many = work.Path("many");
+    std::filesystem::create_directory(many);
+    BuildClassListCatalogue(many, kManyClasses);
+    MeasureCreation(many, kManyClasses, "TPagesDlg to " + std::to_string(kManyClasses) + " base classes", script);
+}
+
 // A pick goes through all three tables: the lookup and both member lists.
 void MeasureBaseClassChange(const std::filesystem::path& folder, const TScriptedPresenter& script)
 {
@@ -76,6 +87,7 @@ int main()
         PrintHeading(large, buildSeconds);
         MeasureEmptyCreation(work, script);
         MeasureCreation(large, kClasses, "TPagesDlg to its filled base-class list", script);
+        MeasureClassListCreation(work, script);
         MeasureBaseClassChange(large, script);
         PrintMachineLoad("at end");
     } catch (const std::exception& failure) {

@@ -10,13 +10,18 @@
 
 namespace {
 
-// Adds the field's text of the current record and of every one after it in the view.
+// Adds the field's text of the current record and of every one after it in the
+// view. The field is looked up once, at the first record: an empty view asks
+// for no field, so a table without it lists nothing and reports nothing.
 void ListFromCurrent(TTable& table, const char* fieldName, TStrings& texts)
 {
-    while (!table.Eof()) {
-        texts.Add(table.FieldByName(fieldName)->AsString());
+    if (table.Eof())
+        return;
+    const TField* field = table.FieldByName(fieldName);
+    do {
+        texts.Add(field->AsString());
         table.Next();
-    }
+    } while (!table.Eof());
 }
 
 // Restricting the view already goes to its first record: a second First would

@@ -21,6 +21,8 @@ TFieldType TField::DataType() const {
 namespace {
 
 constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr std::size_t kStrideWords = 4;
+constexpr std::size_t kStride = kStrideWords * kWord;
 constexpr std::uint64_t kBlankBits = 0x2020202020202020;  // a blank in every byte
 
 // A blank and a NUL are the bytes with no bit set but the blank's.
@@ -34,6 +36,12 @@ bool WordBlankOrNul(const char* bytes) {
     return (word & ~kBlankBits) == 0;
 }
 
+bool StrideBlankOrNul(const char* bytes) {
+    std::uint64_t words[kStrideWords];
+    std::memcpy(words, bytes, kStride);
+    return ((words[0] | words[1] | words[2] | words[3]) & ~kBlankBits) == 0;
+}
+
 bool OnlyBlanksAndNuls(std::string_view bytes) {
     std::size_t at = 0;
     for (; at + kWord <= bytes.size(); at += kWord)
@@ -42,8 +50,11 @@ bool OnlyBlanksAndNuls(std::string_view bytes) {
     return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), BlankOrNul);
 }
 
-// The trailing blanks and NULs dropped, a word at a time while whole words go.
+// The trailing blanks and NULs dropped, four words at a time while they go
+// whole (a short name in a wide field is mostly blanks), then a word at a time.
 std::string_view TrimmedEnd(std::string_view text) {
+    while (text.size() >= kStride && StrideBlankOrNul(text.data() + text.size() - kStride))
+        text.remove_suffix(kStride);
     while (text.size() >= kWord && WordBlankOrNul(text.data() + text.size() - kWord))
         text.remove_suffix(kWord);
     while (!text.empty() && BlankOrNul(text.back()))

@@ -1,5 +1,5 @@
-// Combo boxes over an editable QComboBox with the Windows-1251 input filter;
-// the wizard's base-class choice is one.
+// Combo boxes over an editable QComboBox with the Windows-1251 input filter
+// and a list model of plain texts; the wizard's base-class choice is one.
 #include "platform/forms/ComboBox.h"
 
 #include <QAbstractItemView>
@@ -11,6 +11,7 @@
 #include "platform/forms/AltKeys.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Cp1251.h"
+#include "platform/forms/TextListModel.h"
 
 // Enter goes on to the form (its default button): Qt would take it as a pick of
 // the item that the text names and tell of a change that is none.
@@ -30,7 +31,8 @@ protected:
 TComboBox::TComboBox(TComponent* owner, const std::string& name)
     : TControl(owner, name, new TComboWidget),
       combo_(static_cast<QComboBox*>(Widget())),
-      items_(std::make_unique<TItemStrings>(combo_->model(),
+      model_(new TTextListModel(combo_)),
+      items_(std::make_unique<TItemStrings>(model_,
                                             [this](const std::function<void()>& change) {
                                                 // Qt would make the first item added the current one and its text.
                                                 QSignalBlocker quiet(combo_);
@@ -41,11 +43,12 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
                                                 combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
                                                 combo_->setEditText(text);
                                             },
-                                            [this](int row, const QStringList& texts) {
-                                                combo_->insertItems(row, texts);
+                                            [this](int row, TItemTexts texts) {
+                                                model_->InsertTexts(row, std::move(texts));
                                             })),
       Items(items_.get())
 {
+    combo_->setModel(model_);
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     HoldCp1251Text(combo_->lineEdit());

@@ -11,6 +11,7 @@
 #include "platform/forms/ItemStrings.h"
 
 class QComboBox;
+class TTextListModel;
 
 class TComboBox : public TControl {
 public:
@@ -29,6 +30,7 @@ private:
     class TComboWidget;
 
     QComboBox* combo_;
+    TTextListModel* model_;  // the combo box's, and freed with it
     std::unique_ptr<TItemStrings> items_;
 
 public:

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/forms/Cp1251.h"
+#include "platform/forms/FocusChain.h"
 
 TControl::TControl(TComponent* owner, const std::string& name, QWidget* widget, TPlacement placement)
     : TComponent(owner, name), widget_(widget)
@@ -91,17 +92,24 @@ void TControl::ChainTabOrder() const
 {
     std::vector<TControl*> ordered;
     std::copy_if(children_.begin(), children_.end(), std::back_inserter(ordered),
-                 [](TControl* child) { return child->tabOrder_ >= 0; });
+                 [this](TControl* child) {
+                     return child->tabOrder_ >= 0 && child->widget_->parentWidget() == ClientWidget();
+                 });
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](TControl* a, TControl* b) { return a->tabOrder_ < b->tabOrder_; });
     // A widget put into a parent goes to the end of the window's focus chain
-    // (QWidget::setTabOrder cannot move the chain's last widget on Qt 6.4).
-    // A page sits in its page control's stack, not in the client area: its tab
-    // keeps it there.
-    for (TControl* child : ordered) {
-        if (child->widget_->parentWidget() != ClientWidget())
-            continue;
-        child->MoveWidget(nullptr);
-        child->MoveWidget(ClientWidget());
+    // (QWidget::setTabOrder cannot move the chain's last widget on Qt 6.4);
+    // those that stand there in order already stay, since moving a widget is
+    // what makes a dialog slow to build. A page sits in its page control's
+    // stack, not in the client area: its tab keeps it there.
+    std::vector<QWidget*> widgets;
+    for (TControl* child : ordered)
+        widgets.push_back(child->widget_);
+    for (std::size_t i = SiblingsChainedLast(widgets); i < ordered.size(); ++i) {
+        ordered[i]->MoveWidget(nullptr);
+        ordered[i]->MoveWidget(ClientWidget());
     }
+    // Stacked as moving them all would stack them: in tab order, on top.
+    for (QWidget* widget : widgets)
+        widget->raise();
 }

@@ -40,6 +40,15 @@ QString FromCp1251(std::string_view bytes)
     return text;
 }
 
+QStringList FromCp1251(const std::deque<std::string>& texts)
+{
+    QStringList decoded;
+    decoded.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        decoded.append(FromCp1251(text));
+    return decoded;
+}
+
 std::string ToCp1251(const QString& text)
 {
     std::string bytes;

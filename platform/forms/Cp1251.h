@@ -3,13 +3,15 @@
 // round-trips; characters that Windows-1251 cannot hold are never replaced.
 #pragma once
 
+#include <QStringList>
+#include <deque>
 #include <string>
 #include <string_view>
 
 class QLineEdit;
-class QString;
 
 QString FromCp1251(std::string_view bytes);
+QStringList FromCp1251(const std::deque<std::string>& texts);
 // An Exception naming the first character that Windows-1251 cannot hold.
 std::string ToCp1251(const QString& text);
 bool IsCp1251(const QString& text);

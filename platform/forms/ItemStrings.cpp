@@ -3,7 +3,7 @@
 #include "platform/forms/ItemStrings.h"
 
 #include <QAbstractItemModel>
-#include <QStringList>
+#include <utility>
 
 #include "platform/forms/Cp1251.h"
 #include "platform/text/Exception.h"
@@ -19,7 +19,7 @@ int TItemStrings::Add(const std::string& text)
     if (updating_)
         waiting_.push_back(text);
     else
-        guard_([&] { insert_(row, QStringList{FromCp1251(text)}); });
+        guard_([&] { insert_(row, {text}); });
     return row;
 }
 
@@ -65,12 +65,8 @@ void TItemStrings::ShowWaiting()
 {
     if (waiting_.empty())
         return;
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(waiting_.size()));
-    for (const std::string& text : waiting_)
-        texts.append(FromCp1251(text));
-    waiting_.clear();
-    guard_([&] { insert_(ShownCount(), texts); });
+    TItemTexts texts = std::exchange(waiting_, {});
+    guard_([&] { insert_(ShownCount(), std::move(texts)); });
 }
 
 void TItemStrings::CheckIndex(int index) const

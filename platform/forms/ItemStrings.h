@@ -4,14 +4,17 @@
 // BeginUpdate and EndUpdate added items wait and go into Qt's list in one insertion.
 #pragma once
 
-#include <QStringList>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/text/Strings.h"
 
 class QAbstractItemModel;
+
+// Texts (Windows-1251 bytes) in chunks: a list of any length grows without
+// moving or copying what it holds.
+using TItemTexts = std::deque<std::string>;
 
 class TItemStrings : public TStrings {
 public:
@@ -19,7 +22,7 @@ public:
     // events and its text to itself while the list changes under program control.
     using TChangeGuard = std::function<void(const std::function<void()>& change)>;
     // Puts texts into the control's list at row, in one insertion.
-    using TInsertRows = std::function<void(int row, const QStringList& texts)>;
+    using TInsertRows = std::function<void(int row, TItemTexts texts)>;
 
     TItemStrings(QAbstractItemModel* model, TChangeGuard guard, TInsertRows insert);
 
@@ -41,5 +44,5 @@ private:
     TChangeGuard guard_;
     TInsertRows insert_;
     bool updating_ = false;
-    std::vector<std::string> waiting_;  // added during an update, not yet in Qt's list
+    TItemTexts waiting_;  // added during an update, not yet in Qt's list
 };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Cp1251.h"
 #include "platform/forms/ListItemDelegate.h"
 
 namespace {
@@ -136,7 +137,9 @@ TListBox::TListBox(TComponent* owner, const std::string& name)
           if (hadSelection && !selected.isValid())
               SetItemIndex(-1);
       },
-                                            [this](int row, const QStringList& texts) { list_->insertItems(row, texts); })),
+                                            [this](int row, TItemTexts texts) {
+                                                list_->insertItems(row, FromCp1251(texts));
+                                            })),
       Items(items_.get())
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

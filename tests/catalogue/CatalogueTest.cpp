@@ -256,3 +256,27 @@ TEST(CatalogueOpening, AMissingTableFailsWithTheEnginesErrorAndTheTablesBeforeIt
     EXPECT_TRUE(viewer.PropertyTable.Active());
     EXPECT_FALSE(viewer.MethodTable.Active());
 }
+
+// A names table that another tool made without the ClassName field: the field
+// is asked for at the first record only.
+TEST(CatalogueListing, ANamesTableWithoutTheNameFieldListsNothingWhenEmptyAndNamesTheFieldOtherwise)
+{
+    TInTempDir inDir;
+    CreateCatalogueTables(".");
+    std::filesystem::remove(kNamesFile);
+    CreateDBaseTable(kNamesFile, {{"CLASSID", kClassIdWidth}});
+    TViewerTables viewer;
+    viewer.Open();
+    TStringList classes;
+    ListCatalogueClasses(viewer.Catalogue, classes);
+    EXPECT_THAT(Texts(classes), IsEmpty());
+
+    AppendWithOnly(viewer.NameTable, {{kClassIdField, "1"}});
+    try {
+        ListCatalogueClasses(viewer.Catalogue, classes);
+        ADD_FAILURE() << "listed a table without the field";
+    } catch (const EDatabaseError& failure) {
+        EXPECT_THAT(failure.Message(), ::testing::HasSubstr(kClassNameField));
+    }
+    EXPECT_THAT(Texts(classes), IsEmpty());
+}

@@ -160,4 +160,31 @@ TEST(DbForeignTables, ReadAndTakeCharacterFieldsWiderThan255) {
     EXPECT_EQ(Scan(table, "Id"), (Texts{"1", "2"}));
 }
 
+// Blanks and NULs mixed, as other tools pad and as a text may hold them inside.
+std::string BlanksAndNuls(std::size_t count) {
+    std::string bytes;
+    for (std::size_t at = 0; at < count; ++at)
+        bytes += at % 3 ? ' ' : '\0';
+    return bytes;
+}
+
+// All the blanks and NULs that end a text go, wherever in a wide field it ends;
+// a run of them inside it stays, however long.
+TEST(DbForeignTables, DropTheTrailingBlanksAndNulsOfAWideCharacterField) {
+    constexpr std::size_t kWide = 100;
+    TForeignTable foreign;
+    foreign.Fields = {{"NAME", 'C', kWide}};
+    Texts texts;
+    for (std::size_t inside = 0; inside + 2 <= kWide; ++inside) {
+        const std::string text = "a" + BlanksAndNuls(inside) + "z";
+        foreign.Records.push_back(foreign.Record({text + BlanksAndNuls(kWide - text.size())}));
+        texts.push_back(text);
+    }
+    TempDir dir;
+    TTable table;
+    table.TableName = dir.Write("Names.dbf", foreign.Bytes());
+    table.Open();
+    EXPECT_EQ(Scan(table, "Name"), texts);
+}
+
 }  // namespace

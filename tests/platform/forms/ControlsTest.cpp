@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/forms/Button.h"
@@ -145,6 +146,120 @@ TEST(Form, TabOrderFollowsTheControlsTabOrderNotTheirCreation)
     EXPECT_EQ(second->Widget()->nextInFocusChain(), third->Widget());
     EXPECT_EQ(second->Widget()->geometry(), QRect(10, 20, 30, 21));  // reordering keeps the place
     EXPECT_TRUE(second->Visible());
+}
+
+namespace {
+
+// A form's controls: an edit, a panel holding two edits, a button and a label
+// that takes no part in the tab order; each case places and numbers them its
+// own way, ending at A 0, P 1 (P1 1, P2 0 inside it), B 2.
+struct TTabbedForm {
+    TForm Form{nullptr, "Form1"};
+    TEdit* A = new TEdit(&Form, "A");
+    TEdit* P1 = new TEdit(&Form, "P1");  // made before its panel, so it stands before it in Qt's chain
+    TPanel* P = new TPanel(&Form, "P");
+    TEdit* P2 = new TEdit(&Form, "P2");
+    TButton* B = new TButton(&Form, "B");
+    TLabel* L = nullptr;
+
+    void NumberAll()
+    {
+        P1->SetTabOrder(1);
+        P2->SetTabOrder(0);
+        A->SetTabOrder(0);
+        P->SetTabOrder(1);
+        B->SetTabOrder(2);
+    }
+};
+
+// The named widgets that Tab visits, from the window's first on.
+std::vector<std::string> TabStops(QWidget* window)
+{
+    std::vector<std::string> stops;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().isEmpty())
+            stops.push_back(widget->objectName().toStdString());
+    return stops;
+}
+
+// The widgets in a parent, from the bottom of the stack to its top.
+std::vector<std::string> Stacked(const QWidget* parent)
+{
+    std::vector<std::string> names;
+    for (const QObject* child : parent->children())
+        if (child->isWidgetType())
+            names.push_back(child->objectName().toStdString());
+    return names;
+}
+
+}  // namespace
+
+TEST(Form, TabOrderAndStackingFollowTheTabOrderHoweverTheControlsArePlacedAndNumbered)
+{
+    const std::pair<const char*, std::function<void(TTabbedForm&)>> cases[] = {
+        {"placed, then numbered", [](TTabbedForm& f) {
+             f.L = new TLabel(&f.Form, "L");
+             f.P1->SetParent(f.P);
+             f.P2->SetParent(f.P);
+             f.NumberAll();
+         }},
+        {"placed, then numbered backwards", [](TTabbedForm& f) {
+             f.L = new TLabel(&f.Form, "L");
+             f.P2->SetParent(f.P);
+             f.P1->SetParent(f.P);
+             f.P1->SetTabOrder(1);
+             f.P2->SetTabOrder(0);
+             f.B->SetTabOrder(2);
+             f.P->SetTabOrder(1);
+             f.A->SetTabOrder(0);
+         }},
+        {"numbered, then placed, the label last", [](TTabbedForm& f) {
+             f.NumberAll();
+             f.P2->SetParent(f.P);
+             f.P1->SetParent(f.P);
+             f.L = new TLabel(&f.Form, "L");
+         }},
+        {"renumbered", [](TTabbedForm& f) {
+             f.L = new TLabel(&f.Form, "L");
+             f.P1->SetParent(f.P);
+             f.P2->SetParent(f.P);
+             f.B->SetTabOrder(0);
+             f.A->SetTabOrder(1);
+             f.P->SetTabOrder(2);
+             f.P1->SetTabOrder(0);
+             f.P2->SetTabOrder(1);
+             f.NumberAll();
+         }},
+        {"one numbered between two", [](TTabbedForm& f) {
+             f.P1->SetParent(f.P);
+             f.P2->SetParent(f.P);
+             f.P2->SetTabOrder(0);
+             f.P1->SetTabOrder(1);
+             f.A->SetTabOrder(0);
+             f.B->SetTabOrder(1);
+             f.L = new TLabel(&f.Form, "L");
+             f.P->SetTabOrder(1);
+             f.B->SetTabOrder(2);
+         }},
+        {"moved out and back", [](TTabbedForm& f) {
+             f.L = new TLabel(&f.Form, "L");
+             f.P1->SetParent(f.P);
+             f.P2->SetParent(f.P);
+             f.NumberAll();
+             for (TControl* control : std::initializer_list<TControl*>{f.A, f.L}) {
+                 control->SetParent(f.P);
+                 control->SetParent(f.P->Parent());
+             }
+         }},
+    };
+    for (const auto& [name, build] : cases) {
+        SCOPED_TRACE(name);
+        TTabbedForm f;
+        build(f);
+        EXPECT_EQ(TabStops(f.Form.Widget()), (std::vector<std::string>{"A", "P2", "P1", "B"}));
+        EXPECT_EQ(Stacked(f.A->Widget()->parentWidget()), (std::vector<std::string>{"L", "A", "P", "B"}));
+        EXPECT_EQ(Stacked(f.P->Widget()), (std::vector<std::string>{"P2", "P1"}));
+    }
 }
 
 TEST(Button, CaptionKeepsTheAcceleratorAndADisabledButtonRunsNothing)
@@ -368,6 +483,10 @@ TEST(ItemStrings, AnUpdateShowsWhatWasAddedAtItsLastEndAlsoWhenTheFillingFails)
         }
         EXPECT_EQ(Shown(widget), (std::vector<std::string>{"TAfter", "TRead"}));
         EXPECT_EQ(items->Count(), 2);
+
+        items->Add("TLast");
+        items->Delete(1);
+        EXPECT_EQ(Shown(widget), (std::vector<std::string>{"TAfter", "TLast"}));
     }
     EXPECT_EQ(combo->Text(), "");  // the bulk insertion picks no item either
     EXPECT_EQ(list->ItemIndex(), -1);

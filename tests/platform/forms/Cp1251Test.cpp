@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStringDecoder>
 #include <functional>
 #include <gtest/gtest.h>
@@ -70,17 +71,38 @@ TEST(Cp1251, TextTheCodePageCannotHoldIsAnErrorNotAReplacement)
     }
 }
 
-TEST(Cp1251, ListItemsGiveBackExactlyTheBytesTheyWereGiven)
+// A list box's and a combo box's items, added one by one and in one update,
+// the items before them already shown.
+TEST(Cp1251, ListItemsGiveBackExactlyTheBytesTheyWereGivenAndShowThemDecoded)
 {
     TForm form(nullptr, "Form1");
     TListBox list(&form, "ListBox1");
-    for (int byte = 0; byte < 256; ++byte)
-        list.Items->Add(std::string(1, char(byte)) + "x");
-    list.Items->Add(AllBytes());
+    TComboBox combo(&form, "ComboBox1");
+    const std::pair<TItemStrings*, QAbstractItemModel*> controls[] = {
+        {list.Items, static_cast<QListWidget*>(list.Widget())->model()},
+        {combo.Items, static_cast<QComboBox*>(combo.Widget())->model()}};
+    for (auto [items, model] : controls) {
+        for (bool inOneUpdate : {false, true}) {
+            SCOPED_TRACE(model->parent()->objectName().toStdString() + (inOneUpdate ? ", in one update" : ""));
+            items->Clear();
+            items->Add("Жук");
+            if (inOneUpdate)
+                items->BeginUpdate();
+            for (int byte = 0; byte < 256; ++byte)
+                items->Add(std::string(1, char(byte)) + "x");
+            items->Add(AllBytes());
+            if (inOneUpdate)
+                items->EndUpdate();
 
-    for (int byte = 0; byte < 256; ++byte)
-        ASSERT_EQ(list.Items->Strings(byte), std::string(1, char(byte)) + "x") << "byte " << byte;
-    EXPECT_EQ(list.Items->Strings(256), AllBytes());
+            ASSERT_EQ(model->rowCount(), 258);
+            EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral(u"Жук"));
+            constexpr int kZhe = 0xC6;  // "Ж"
+            EXPECT_EQ(model->index(1 + kZhe, 0).data().toString(), QStringLiteral(u"Жx"));
+            for (int byte = 0; byte < 256; ++byte)
+                ASSERT_EQ(items->Strings(1 + byte), std::string(1, char(byte)) + "x") << "byte " << byte;
+            EXPECT_EQ(items->Strings(257), AllBytes());
+        }
+    }
 }
 
 TEST(Cp1251, EveryControlsTextGivesBackExactlyItsBytesHoweverLong)
