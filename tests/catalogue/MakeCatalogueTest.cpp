@@ -307,7 +307,8 @@ TToolRun RunTampered(const std::vector<std::string>& arguments, const std::strin
 {
     if (tampering.empty())
         return RunWithOutput(arguments);
-    std::vector<std::string> traced{"-o", "/dev/null"};
+    // LeakSanitizer cannot stop a traced process to look for leaks, and would fail every run.
+    std::vector<std::string> traced{"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0"};
     for (const std::string& path : paths)
         traced.insert(traced.end(), {"-P", std::filesystem::absolute(path).string()});
     traced.insert(traced.end(), {"-e", tampering, MAKE_CATALOGUE_PATH});
@@ -384,8 +385,9 @@ TEST(MakeCatalogue, AWriteThatFailsAnywhereLeavesTablesThatTheNextImportCarriesO
     const char* const after =
         "class TAfter\n{\n__published:\n    __property int Size = {read=FSize};\n"
         "public:\n    __fastcall TAfter(TComponent* AOwner);\n};\n";
+    constexpr int kMostWrites = 100;  // far more than two classes take: a bound, not a count
     int failing = 1;
-    for (;; ++failing) {
+    for (; failing <= kMostWrites; ++failing) {
         SCOPED_TRACE("write " + std::to_string(failing) + " failing");
         TInTempDir inDir;
         inDir.Dir.Write("Gauges.h", kHeader);
@@ -404,6 +406,7 @@ TEST(MakeCatalogue, AWriteThatFailsAnywhereLeavesTablesThatTheNextImportCarriesO
         for (const char* table : {kNamesFile, kMethodsFile, kPropsFile})
             EXPECT_EQ(CountedButUnseen(table), 0) << table;
     }
+    EXPECT_LE(failing, kMostWrites) << "the import failed with no write failing";
     EXPECT_GT(failing, 9) << "fewer writes than the import of two classes makes";
 }
 
