@@ -2,7 +2,9 @@
 // statement most bytes only get stored: they are copied sixty-four at a time,
 // the block's bytes that need a test found once as one bit each (sixteen at a
 // time near the end of the bytes in hand); comments and
-// dropped lines are searched with memchr. The order of the tests in
+// dropped lines are searched with memchr. A statement the consumer does not
+// want is searched only for its end, a comment or a line comment, and the
+// next one begun in the same loop. The order of the tests in
 // ScanStatement is what decides the odd cases (a brace right after a comment is
 // not counted, a '#' after a comment is text).
 #include "scanner/StatementReader.h"
@@ -91,6 +93,19 @@ unsigned FirstNonBlank(TChunk chunk)
     constexpr unsigned char kControlBlanks = '\r' - '\t';
     const auto blank = (chunk == ' ') | (static_cast<TChunk>(chunk - kFirstControlBlank) <= kControlBlanks);
     return FirstLane(~blank);
+}
+
+// The first byte that ends a statement or may open a comment, or end.
+const unsigned char* FindEndOrSlash(const unsigned char* p, const unsigned char* end)
+{
+    for (; static_cast<size_t>(end - p) >= kChunk; p += kChunk) {
+        const TChunk chunk = LoadChunk(p);
+        if (const std::uint32_t found = LaneBits((chunk == ';') | (chunk == '{') | (chunk == '}') | (chunk == '/')))
+            return p + std::countr_zero(found);
+    }
+    while (p != end && !IsStatementEnd(*p) && *p != '/')
+        ++p;
+    return p;
 }
 
 const unsigned char* Find(const unsigned char* next, const unsigned char* end, unsigned char c)
@@ -255,9 +270,17 @@ inline void StatementReader::Begin()
 {
     length_ = 0;
     previous_ = 0;
-    phase_ = Phase::Statement;
+    phase_ = Phase::Start;
     tooLong_ = false;
+    kept_ = true;
     ended_ = false;
+}
+
+// A '/' may yet open a comment that takes it back, a 'p' may yet become a
+// label that is removed: what follows them may be wanted.
+inline bool StatementReader::Keeps(unsigned char first) const
+{
+    return !wanted_ || (*wanted_)[first] || first == '/' || (mode_ == StatementMode::Member && first == 'p');
 }
 
 inline void StatementReader::End(StatementOutcome outcome)
@@ -296,9 +319,12 @@ bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end,
     const unsigned char* p = next;
     while (p != end && !ended_) {
         switch (phase_) {
+        case Phase::Start:
+            p = ScanStarts(p, end, passOver);
+            break;
         case Phase::Statement:
         case Phase::AfterComment:
-            p = ScanStatement(p, end);
+            p = kept_ ? ScanStatement(p, end) : ScanUnwanted(p, end);
             break;
         case Phase::Comment:
             if (PassComment(p, end, commentPrevious_))
@@ -330,20 +356,53 @@ StatementOutcome StatementReader::EndOfFile()
         Begin();
     if (phase_ == Phase::DroppedLine)
         End(StatementOutcome::Dropped);
+    else if (!kept_)
+        End(StatementOutcome::Unwanted);
     else
         End(tooLong_ ? StatementOutcome::TooLong : StatementOutcome::Cut);
     return outcome_;
 }
 
+// Most statements are not wanted and most dropped lines are plain: both are
+// read here from their first byte to their end, and the next begun, without
+// leaving the loop when they are passed over. Gives where it stopped: where a
+// kept statement or a comment begins, at the end of a statement, or at end.
+const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const unsigned char* end, bool passOver)
+{
+    while (p != end) {
+        p = PassBlanks(p, end);
+        if (p == end)
+            break;
+        const unsigned char c = *p;
+        if (c == '#' || (c == '/' && end - p > 1 && p[1] == '/')) {
+            phase_ = Phase::DroppedLine;
+            p = PassDroppedLine(p + 1, end);
+        } else if (Keeps(c)) {
+            phase_ = Phase::Statement;
+            break;
+        } else {
+            phase_ = Phase::Statement;
+            kept_ = false;
+            p = ScanUnwanted(p, end);
+        }
+        if (!ended_ || !passOver)
+            break;
+        Begin();
+    }
+    return p;
+}
+
 // Gives where it stopped: at the statement's end, or where the bytes ran out
 // inside it, a comment or a dropped line. Runs of bytes that need no test but
 // the limit's are taken at once: blanks before the statement (only the last is
-// remembered) and bytes that only get stored.
+// remembered) and bytes that only get stored. A first byte not wanted hands
+// the rest of the statement to ScanUnwanted.
 const unsigned char* StatementReader::ScanStatement(const unsigned char* p, const unsigned char* end)
 {
     TTextInHand hand{text_.get(), length_, tooLong_};
     int previous = previous_;
     bool ended = false;
+    bool unwanted = false;
     bool untested = phase_ == Phase::AfterComment;  // the byte after "*/" only gets stored
     const bool member = mode_ == StatementMode::Member;
 
@@ -383,12 +442,17 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
                 continue;
             }
         }
+        previous = c;
         if (c != '\n' && (hand.length != 0 || !IsWhiteSpace(c))) {
+            if (hand.length == 0 && !Keeps(c)) {
+                unwanted = true;
+                ended = IsStatementEnd(c);
+                break;
+            }
             hand.Store(c);
             if (c == kColon && member && IsRemovedLabel({hand.text, hand.length}))
                 hand.length = 0;
         }
-        previous = c;
         if (IsStatementEnd(c)) {
             ended = true;
             break;
@@ -399,7 +463,54 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
     length_ = hand.length;
     tooLong_ = hand.tooLong;
     previous_ = previous;
+    if (unwanted) {
+        kept_ = false;
+        if (ended)
+            End(StatementOutcome::Unwanted);
+        return ended ? p : ScanUnwanted(p, end);
+    }
     if (ended)
         End(hand.tooLong ? StatementOutcome::TooLong : StatementOutcome::Complete);
+    return p;
+}
+
+// The rest of a statement not wanted: only what ends it, a comment or a
+// dropped line, and its braces, count. Its text is empty and stays so, which
+// no '#' or label can tell from a text that has begun.
+const unsigned char* StatementReader::ScanUnwanted(const unsigned char* p, const unsigned char* end)
+{
+    if (phase_ == Phase::AfterComment && p != end) {
+        phase_ = Phase::Statement;
+        previous_ = *p++;
+        if (IsStatementEnd(previous_)) {
+            End(StatementOutcome::Unwanted);  // not counted, as after a comment in any statement
+            return p;
+        }
+    }
+    while (p != end) {
+        if (previous_ == '/') {
+            if (*p == '/') {
+                phase_ = Phase::DroppedLine;
+                return PassDroppedLine(p + 1, end);
+            }
+            if (*p == '*') {
+                commentPrevious_ = 0;
+                phase_ = Phase::Comment;
+                return p + 1;
+            }
+        }
+        p = FindEndOrSlash(p, end);
+        if (p == end) {
+            previous_ = 0;  // whatever it was, not a '/'
+            break;
+        }
+        previous_ = *p++;
+        if (previous_ != '/') {
+            if (mode_ == StatementMode::ClassListing && previous_ != ';')
+                ++braceCount_;
+            End(StatementOutcome::Unwanted);
+            break;
+        }
+    }
     return p;
 }

@@ -3,6 +3,7 @@
 // leading white space. The class lister and the member collector read with it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,7 @@ enum class StatementOutcome {
     Cut,       // the file ended; the text is what was gathered, possibly empty
     Dropped,   // a preprocessor line or a line comment began; nothing to hand on
     TooLong,   // complete or cut, but longer than kStatementLimit; nothing to hand on
+    Unwanted,  // complete or cut, but its first byte is not one the consumer wants; not kept
 };
 
 // Complete and cut statements go to the consumer; the others are passed over.
@@ -37,6 +39,9 @@ constexpr bool IsStatementEnd(int c)
     return c == ';' || c == '{' || c == '}';
 }
 
+// The first bytes of the statements a consumer wants, by byte value.
+using TFirstBytes = std::array<bool, 256>;
+
 // Called right after "/*": reads past the comment and gives the character that
 // follows it, or TextModeReader::kEndOfFile.
 int SkipBlockComment(TextModeReader& file);
@@ -49,12 +54,22 @@ public:
     // ReadStatement until a statement to hand on, or the end of the file.
     StatementOutcome ReadHandedOn(TextModeReader& file);
 
+    // Statements whose text begins with none of these bytes are read only for
+    // their end and their braces, and given as Unwanted: most statements are
+    // of no use to a consumer that looks at the first token. Statements that
+    // may yet lose their first byte (to a comment or a removed label) are kept.
+    // nullptr, as at the start, wants every statement. Takes effect from the
+    // next statement on; the set must outlive the reading.
+    void WantOnly(const TFirstBytes* firstBytes) { wanted_ = firstBytes; }
+
     // ReadStatement in pieces, so that one reading of a file can feed a reader
     // of each mode: Scan takes bytes from next on, as the file's reader gives
     // them, until the statement ends (true; Outcome tells how) or end is
     // reached; EndOfFile ends the statement in hand. A statement begins with
     // the first byte taken after the previous one ended.
     bool Scan(const unsigned char*& next, const unsigned char* end) { return Scan(next, end, false); }
+    // Scan until a statement to hand on ends, or end is reached.
+    bool ScanHandedOn(const unsigned char*& next, const unsigned char* end) { return Scan(next, end, true); }
     StatementOutcome EndOfFile();
     StatementOutcome Outcome() const { return outcome_; }
 
@@ -67,6 +82,7 @@ public:
 
 private:
     enum class Phase {
+        Start,         // nothing stored yet, no '/' waiting for the byte after it
         Statement,
         Comment,       // inside "/*", its '/' taken back from the text
         AfterComment,  // the character after "*/" is stored without further tests
@@ -78,16 +94,21 @@ private:
     bool Scan(const unsigned char*& next, const unsigned char* end, bool passOver);
     void Begin();
     void End(StatementOutcome outcome);
+    bool Keeps(unsigned char first) const;
     const unsigned char* ScanStatement(const unsigned char* p, const unsigned char* end);
+    const unsigned char* ScanUnwanted(const unsigned char* p, const unsigned char* end);
+    const unsigned char* ScanStarts(const unsigned char* p, const unsigned char* end, bool passOver);
     const unsigned char* PassDroppedLine(const unsigned char* p, const unsigned char* end);
 
     const StatementMode mode_;
-    Phase phase_ = Phase::Statement;
+    Phase phase_ = Phase::Start;
     std::unique_ptr<char[]> text_;  // kStatementLimit bytes, a terminator, and room for a chunk copied ahead
     std::size_t length_ = 0;
     int previous_ = 0;  // the character handled last in this statement, for "//" and "/*"
     int commentPrevious_ = 0;  // the byte before the next one in a comment, for "*/"
     bool tooLong_ = false;  // text_ stopped growing at kStatementLimit
+    bool kept_ = true;  // false once the statement's first byte is one not wanted: nothing is stored
+    const TFirstBytes* wanted_ = nullptr;
     bool ended_ = false;
     StatementOutcome outcome_ = StatementOutcome::Cut;
     std::int64_t braceCount_ = 0;  // wide enough that no file can wrap it to 0

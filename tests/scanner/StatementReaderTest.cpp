@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/TextFile.h"
@@ -22,6 +23,14 @@ struct Reading {
     Texts statements;
     std::int64_t braces = 0;
 };
+
+// A statement handed on, with the brace count when it was.
+struct HandedOn {
+    std::string text;
+    std::int64_t braces = 0;
+    bool operator==(const HandedOn&) const = default;
+};
+using HandedOnList = std::vector<HandedOn>;
 
 Reading ReadAll(const std::string& path, StatementMode mode)
 {
@@ -156,6 +165,8 @@ struct TRulesReader {
     std::size_t at = 0;
     bool atEnd = false;
     Reading reading;
+    std::vector<int> firstBytes;       // of each statement's text, -1 for an empty one
+    std::vector<std::int64_t> bracesAt;  // the brace count when each was handed on
 
     int Get()
     {
@@ -208,10 +219,28 @@ struct TRulesReader {
     {
         while (!atEnd) {
             std::string text;
-            if (Statement(text))
+            if (Statement(text)) {
                 reading.statements.push_back(text.c_str());
+                firstBytes.push_back(text.empty() ? -1 : static_cast<unsigned char>(text[0]));
+                bracesAt.push_back(reading.braces);
+            }
         }
         return reading;
+    }
+
+    // What a reader that wants only statements beginning with these bytes
+    // hands on: those, the empty ones, and those that begin with a byte that
+    // may yet be taken back ('/') or removed with a label ('p' in member mode).
+    HandedOnList Wanted(const TFirstBytes& wanted)
+    {
+        ReadAll();
+        HandedOnList handedOn;
+        for (std::size_t i = 0; i < firstBytes.size(); ++i) {
+            const int first = firstBytes[i];
+            if (first < 0 || wanted[first] || first == '/' || (mode == StatementMode::Member && first == 'p'))
+                handedOn.push_back({reading.statements[i], bracesAt[i]});
+        }
+        return handedOn;
     }
 };
 
@@ -247,6 +276,80 @@ TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
             ASSERT_EQ(read.braces, expected.braces);
             for (std::size_t pieceSize : kPieceSizes)
                 ASSERT_EQ(ScanInPieces(path, mode, pieceSize), expected.statements) << pieceSize;
+        }
+    }
+}
+
+HandedOnList ReadWanted(const std::string& path, StatementMode mode, const TFirstBytes& wanted)
+{
+    TextModeReader file(path);
+    StatementReader reader(mode);
+    reader.WantOnly(&wanted);
+    HandedOnList handedOn;
+    while (!file.AtEnd()) {
+        if (IsHandedOn(reader.ReadHandedOn(file)))
+            handedOn.push_back({reader.Text(), reader.BraceCount()});
+    }
+    return handedOn;
+}
+
+HandedOnList ScanWantedInPieces(const std::string& bytes, StatementMode mode, const TFirstBytes& wanted,
+                                std::size_t pieceSize)
+{
+    StatementReader reader(mode);
+    reader.WantOnly(&wanted);
+    HandedOnList handedOn;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+        const unsigned char* next = data + at;
+        const unsigned char* const end = data + std::min(bytes.size(), at + pieceSize);
+        while (next != end) {
+            if (reader.ScanHandedOn(next, end))
+                handedOn.push_back({reader.Text(), reader.BraceCount()});
+        }
+    }
+    if (IsHandedOn(reader.EndOfFile()))
+        handedOn.push_back({reader.Text(), reader.BraceCount()});
+    return handedOn;
+}
+
+TFirstBytes FirstBytesOf(std::string_view bytes)
+{
+    TFirstBytes wanted{};
+    for (unsigned char c : bytes)
+        wanted[c] = true;
+    return wanted;
+}
+
+// A reader that wants few statements reads the others only for their ends:
+// it must cut the text the same way and count the same braces.
+TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
+{
+    constexpr int kHeaders = 300;
+    constexpr int kPiecesPerHeader = 200;
+    constexpr unsigned kSeed = 3121;
+    constexpr std::size_t kPieceSizes[] = {1, 3, 16, 17, 65, 200};
+    const TFirstBytes kWantedSets[] = {
+        FirstBytesOf(""), FirstBytesOf("c\",|"), FirstBytesOf("ax{"), FirstBytesOf(std::string("\0;}\xff", 4)),
+    };
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kRulePieces) - 1);
+    TempDir dir;
+    for (int i = 0; i < kHeaders; ++i) {
+        std::string header;
+        for (int j = 0; j < kPiecesPerHeader; ++j)
+            header += kRulePieces[piece(random)];
+        const std::string path = dir.Write("random.h", header);
+        const std::string bytes = TextModeBytes(path);
+        for (StatementMode mode : {StatementMode::Member, StatementMode::ClassListing}) {
+            for (const TFirstBytes& wanted : kWantedSets) {
+                SCOPED_TRACE("header: [" + header + "], mode " + std::to_string(static_cast<int>(mode)) +
+                             ", set " + std::to_string(&wanted - kWantedSets));
+                const HandedOnList expected = TRulesReader{bytes, mode}.Wanted(wanted);
+                ASSERT_EQ(ReadWanted(path, mode, wanted), expected);
+                for (std::size_t pieceSize : kPieceSizes)
+                    ASSERT_EQ(ScanWantedInPieces(bytes, mode, wanted, pieceSize), expected) << pieceSize;
+            }
         }
     }
 }
