@@ -95,19 +95,6 @@ unsigned FirstNonBlank(TChunk chunk)
     return FirstLane(~blank);
 }
 
-// The first byte that ends a statement or may open a comment, or end.
-const unsigned char* FindEndOrSlash(const unsigned char* p, const unsigned char* end)
-{
-    for (; static_cast<size_t>(end - p) >= kChunk; p += kChunk) {
-        const TChunk chunk = LoadChunk(p);
-        if (const std::uint32_t found = LaneBits((chunk == ';') | (chunk == '{') | (chunk == '}') | (chunk == '/')))
-            return p + std::countr_zero(found);
-    }
-    while (p != end && !IsStatementEnd(*p) && *p != '/')
-        ++p;
-    return p;
-}
-
 const unsigned char* Find(const unsigned char* next, const unsigned char* end, unsigned char c)
 {
     const void* found = std::memchr(next, c, end - next);
@@ -264,6 +251,7 @@ StatementReader::StatementReader(StatementMode mode)
     : mode_(mode), text_(std::make_unique_for_overwrite<char[]>(kStatementLimit + kBlock))
 {
     text_[0] = '\0';
+    MakeStarts();
 }
 
 inline void StatementReader::Begin()
@@ -274,6 +262,25 @@ inline void StatementReader::Begin()
     tooLong_ = false;
     kept_ = true;
     ended_ = false;
+}
+
+void StatementReader::WantOnly(const TFirstBytes* firstBytes)
+{
+    if (firstBytes == wanted_)
+        return;
+    wanted_ = firstBytes;
+    MakeStarts();
+}
+
+void StatementReader::MakeStarts()
+{
+    for (std::size_t c = 0; c < starts_.size(); ++c) {
+        const auto first = static_cast<unsigned char>(c);
+        starts_[c] = first == '#' ? Start::DroppedLine
+                     : first == '/' ? Start::Slash
+                     : Keeps(first) ? Start::Kept
+                                    : Start::Unwanted;
+    }
 }
 
 // A '/' may yet open a comment that takes it back, a 'p' may yet become a
@@ -316,34 +323,45 @@ bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end,
 {
     if (ended_)
         Begin();
+    if (next != stoppedAt_ || end != stoppedBefore_)
+        map_.Forget();
     const unsigned char* p = next;
     while (p != end && !ended_) {
         switch (phase_) {
         case Phase::Start:
-            p = ScanStarts(p, end, passOver);
+            p = ScanStarts(p, Mapped(p, end), passOver);
             break;
         case Phase::Statement:
         case Phase::AfterComment:
-            p = kept_ ? ScanStatement(p, end) : ScanUnwanted(p, end);
+            p = kept_ ? ScanStatement(p, end) : ScanUnwanted(p, Mapped(p, end));
             break;
         case Phase::Comment:
             if (PassComment(p, end, commentPrevious_))
                 phase_ = Phase::AfterComment;
             break;
         case Phase::DroppedLine:
-            p = PassDroppedLine(p, end);
+            p = PassDroppedLine(p, Mapped(p, end));
             break;
         }
         if (passOver && ended_ && !IsHandedOn(outcome_))
             Begin();
     }
-    next = p;
+    stoppedAt_ = next = p;
+    stoppedBefore_ = end;
     return ended_;
+}
+
+// The end of the map from p on, made when p lies past the map in hand.
+inline const unsigned char* StatementReader::Mapped(const unsigned char* p, const unsigned char* end)
+{
+    if (!map_.Covers(p))
+        map_.Map(p, end);
+    return map_.End();
 }
 
 const unsigned char* StatementReader::PassDroppedLine(const unsigned char* p, const unsigned char* end)
 {
-    p = Find(p, end, '\n');
+    p = map_.Next<TByteMap::kLineFeeds>(p);
     if (p == end)
         return end;
     End(StatementOutcome::Dropped);
@@ -365,37 +383,60 @@ StatementOutcome StatementReader::EndOfFile()
 
 // Most statements are not wanted and most dropped lines are plain: both are
 // read here from their first byte to their end, and the next begun, without
-// leaving the loop when they are passed over. Gives where it stopped: where a
-// kept statement or a comment begins, at the end of a statement, or at end.
+// leaving the loop when they are passed over. No blank and no byte that
+// begins a statement not wanted is a stop, so its end is searched for from
+// where the previous one ended while its first byte is judged. Gives where it
+// stopped: where a kept statement or a comment begins, where a statement
+// ended when it is not passed over, or at end, the end of the map.
 const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const unsigned char* end, bool passOver)
 {
+    const std::int64_t braceStep = mode_ == StatementMode::ClassListing;
+    std::int64_t braces = braceCount_;
     while (p != end) {
-        p = PassBlanks(p, end);
-        if (p == end)
+        const unsigned char* const first = map_.Next<TByteMap::kNonBlanks>(p);
+        if (first == end) {
+            p = end;
             break;
-        const unsigned char c = *p;
-        if (c == '#' || (c == '/' && end - p > 1 && p[1] == '/')) {
-            phase_ = Phase::DroppedLine;
-            p = PassDroppedLine(p + 1, end);
-        } else if (Keeps(c)) {
-            phase_ = Phase::Statement;
-            break;
-        } else {
-            phase_ = Phase::Statement;
-            kept_ = false;
-            p = ScanUnwanted(p, end);
         }
-        if (!ended_ || !passOver)
+        const Start start = starts_[*first];
+        StatementOutcome outcome = StatementOutcome::Unwanted;
+        if (start == Start::Unwanted) {
+            const unsigned char* const stop = map_.Next<TByteMap::kStops>(p);
+            if (stop == end || *stop == '/') {
+                phase_ = Phase::Statement;
+                kept_ = false;
+                p = stop == end ? end : first;  // ScanUnwanted goes on, and tells "//" and "/*" apart
+                break;
+            }
+            braces += braceStep & (*stop != ';');
+            p = stop + 1;
+        } else if (start == Start::DroppedLine || (start == Start::Slash && end - first > 1 && first[1] == '/')) {
+            const unsigned char* const lineFeed = map_.Next<TByteMap::kLineFeeds>(first + 1);
+            if (lineFeed == end) {
+                phase_ = Phase::DroppedLine;
+                p = end;
+                break;
+            }
+            outcome = StatementOutcome::Dropped;
+            p = lineFeed + 1;
+        } else {
+            phase_ = Phase::Statement;  // kept, or a '/' that ScanStatement tells apart
+            p = first;
             break;
-        Begin();
+        }
+        if (!passOver) {
+            End(outcome);
+            break;
+        }
     }
+    braceCount_ = braces;
     return p;
 }
 
 // Gives where it stopped: at the statement's end, or where the bytes ran out
 // inside it, a comment or a dropped line. Runs of bytes that need no test but
 // the limit's are taken at once: blanks before the statement (only the last is
-// remembered) and bytes that only get stored. A first byte not wanted hands
+// remembered) and bytes that only get stored. A first byte not wanted leaves
 // the rest of the statement to ScanUnwanted.
 const unsigned char* StatementReader::ScanStatement(const unsigned char* p, const unsigned char* end)
 {
@@ -427,7 +468,6 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
                 ++braceCount_;
             if ((c == '#' && hand.length == 0) || (c == '/' && previous == '/')) {
                 phase_ = Phase::DroppedLine;
-                p = PassDroppedLine(p, end);
                 break;
             }
             if (c == '*' && previous == '/') {
@@ -467,7 +507,7 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
         kept_ = false;
         if (ended)
             End(StatementOutcome::Unwanted);
-        return ended ? p : ScanUnwanted(p, end);
+        return p;
     }
     if (ended)
         End(hand.tooLong ? StatementOutcome::TooLong : StatementOutcome::Complete);
@@ -499,7 +539,7 @@ const unsigned char* StatementReader::ScanUnwanted(const unsigned char* p, const
                 return p + 1;
             }
         }
-        p = FindEndOrSlash(p, end);
+        p = map_.Next<TByteMap::kStops>(p);
         if (p == end) {
             previous_ = 0;  // whatever it was, not a '/'
             break;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/text/TextFile.h"
+#include "scanner/ByteMap.h"
 
 // A statement longer than this is read to its end, its braces counted, but it
 // is neither kept past the limit nor handed on: memory stays bounded whatever a
@@ -60,13 +61,15 @@ public:
     // may yet lose their first byte (to a comment or a removed label) are kept.
     // nullptr, as at the start, wants every statement. Takes effect from the
     // next statement on; the set must outlive the reading.
-    void WantOnly(const TFirstBytes* firstBytes) { wanted_ = firstBytes; }
+    void WantOnly(const TFirstBytes* firstBytes);
 
     // ReadStatement in pieces, so that one reading of a file can feed a reader
     // of each mode: Scan takes bytes from next on, as the file's reader gives
     // them, until the statement ends (true; Outcome tells how) or end is
     // reached; EndOfFile ends the statement in hand. A statement begins with
-    // the first byte taken after the previous one ended.
+    // the first byte taken after the previous one ended. A Scan that goes on
+    // where the last one stopped, before the same end, takes the bytes there
+    // to be as they were: what it learnt of them is kept.
     bool Scan(const unsigned char*& next, const unsigned char* end) { return Scan(next, end, false); }
     // Scan until a statement to hand on ends, or end is reached.
     bool ScanHandedOn(const unsigned char*& next, const unsigned char* end) { return Scan(next, end, true); }
@@ -81,6 +84,14 @@ public:
     std::int64_t BraceCount() const { return braceCount_; }
 
 private:
+    // What the first byte of a statement asks of the reader.
+    enum class Start : unsigned char {
+        Unwanted,
+        Kept,
+        DroppedLine,  // '#'
+        Slash,        // a line comment, a comment, or a kept statement
+    };
+
     enum class Phase {
         Start,         // nothing stored yet, no '/' waiting for the byte after it
         Statement,
@@ -95,10 +106,12 @@ private:
     void Begin();
     void End(StatementOutcome outcome);
     bool Keeps(unsigned char first) const;
+    void MakeStarts();
     const unsigned char* ScanStatement(const unsigned char* p, const unsigned char* end);
     const unsigned char* ScanUnwanted(const unsigned char* p, const unsigned char* end);
     const unsigned char* ScanStarts(const unsigned char* p, const unsigned char* end, bool passOver);
     const unsigned char* PassDroppedLine(const unsigned char* p, const unsigned char* end);
+    const unsigned char* Mapped(const unsigned char* p, const unsigned char* end);
 
     const StatementMode mode_;
     Phase phase_ = Phase::Start;
@@ -109,6 +122,10 @@ private:
     bool tooLong_ = false;  // text_ stopped growing at kStatementLimit
     bool kept_ = true;  // false once the statement's first byte is one not wanted: nothing is stored
     const TFirstBytes* wanted_ = nullptr;
+    std::array<Start, 256> starts_;  // by first byte, as wanted_ and the mode make it
+    TByteMap map_;  // of the bytes from where the last Scan stopped, while it goes on there
+    const unsigned char* stoppedAt_ = nullptr;
+    const unsigned char* stoppedBefore_ = nullptr;  // the end that Scan was given
     bool ended_ = false;
     StatementOutcome outcome_ = StatementOutcome::Cut;
     std::int64_t braceCount_ = 0;  // wide enough that no file can wrap it to 0

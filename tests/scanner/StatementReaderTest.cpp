@@ -327,6 +327,7 @@ TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
 {
     constexpr int kHeaders = 300;
     constexpr int kPiecesPerHeader = 200;
+    constexpr int kLongHeaderPieces = 2000;  // longer than what the reader looks ahead at once
     constexpr unsigned kSeed = 3121;
     constexpr std::size_t kPieceSizes[] = {1, 3, 16, 17, 65, 200};
     const TFirstBytes kWantedSets[] = {
@@ -337,7 +338,7 @@ TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
     TempDir dir;
     for (int i = 0; i < kHeaders; ++i) {
         std::string header;
-        for (int j = 0; j < kPiecesPerHeader; ++j)
+        for (int j = 0; j < (i % 10 == 0 ? kLongHeaderPieces : kPiecesPerHeader); ++j)
             header += kRulePieces[piece(random)];
         const std::string path = dir.Write("random.h", header);
         const std::string bytes = TextModeBytes(path);

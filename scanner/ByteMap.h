@@ -1,0 +1,52 @@
+// Where the bytes that the statement reader stops at stand in a window of the
+// text, one bit a byte, found sixty-four bytes at a time before the reader
+// walks the window: the walk then hops from one such byte to the next instead
+// of testing the bytes between.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+class TByteMap {
+public:
+    enum Kind {
+        kStops,      // ';', '{', '}' and '/': what ends a statement or may open a comment
+        kLineFeeds,  // what ends a dropped line
+        kNonBlanks,  // what begins a statement
+        kKinds,
+    };
+
+    // Maps the bytes from begin on, as many as fit and no further than end.
+    void Map(const unsigned char* begin, const unsigned char* end);
+    void Forget() { begin_ = end_ = nullptr; }
+    bool Covers(const unsigned char* p) const { return p >= begin_ && p < end_; }
+    const unsigned char* End() const { return end_; }
+
+    // The first byte of the kind from p on, or End(); p is in the map or at its end.
+    template <Kind kind>
+    const unsigned char* Next(const unsigned char* p) const
+    {
+        const std::size_t at = static_cast<std::size_t>(p - begin_);
+        std::size_t block = at / kBlock;
+        std::uint64_t bits = blocks_[block][kind] >> (at % kBlock);
+        if (bits != 0)
+            return p + std::countr_zero(bits);
+        // From the end on every bit is set, so the search stops there at the latest.
+        do
+            bits = blocks_[++block][kind];
+        while (bits == 0);
+        return begin_ + block * kBlock + std::countr_zero(bits);
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64;  // bytes, one bit each in a word
+    static constexpr std::size_t kBlocks = 64;  // a window small enough to stay in the first-level cache
+
+    using TBlockBits = std::array<std::uint64_t, kKinds>;
+
+    const unsigned char* begin_ = nullptr;
+    const unsigned char* end_ = nullptr;
+    std::array<TBlockBits, kBlocks + 1> blocks_;  // and room for one past the last whole block, all bits set
+};
