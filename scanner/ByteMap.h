@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class TByteMap {
 public:
@@ -17,6 +18,16 @@ public:
         kNonBlanks,  // what begins a statement
         kKinds,
     };
+
+    static constexpr std::size_t kBlock = 64;  // bytes, one bit each in a word
+    using TBlockBits = std::array<std::uint64_t, kKinds>;
+    // Makes the words of a number of whole blocks.
+    using TMapBlocks = void (*)(const unsigned char* begin, std::size_t blocks, TBlockBits* bits);
+    // The forms this processor can run, the portable one first and the widest last.
+    static std::vector<TMapBlocks> Forms();
+
+    TByteMap();  // in the widest form
+    explicit TByteMap(TMapBlocks form);
 
     // Maps the bytes from begin on, as many as fit and no further than end.
     void Map(const unsigned char* begin, const unsigned char* end);
@@ -41,11 +52,9 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlock = 64;  // bytes, one bit each in a word
     static constexpr std::size_t kBlocks = 64;  // a window small enough to stay in the first-level cache
 
-    using TBlockBits = std::array<std::uint64_t, kKinds>;
-
+    TMapBlocks form_;
     const unsigned char* begin_ = nullptr;
     const unsigned char* end_ = nullptr;
     std::array<TBlockBits, kBlocks + 1> blocks_;  // and room for one past the last whole block, all bits set

@@ -1,5 +1,6 @@
 // The byte map against a plain search, byte by byte, over random bytes rich in
-// the bytes it marks: every size around a block and past the window it maps.
+// the bytes it marks: every size around a block and past the window it maps,
+// in each form of making it that this processor runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,13 +67,15 @@ TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
     constexpr std::size_t kSizes[] = {0, 1, 15, 16, 63, 64, 65, 127, 128, 200, 4095, 4096, 4097, 9000};
     constexpr TByteMap::Kind kKinds[] = {TByteMap::kStops, TByteMap::kLineFeeds, TByteMap::kNonBlanks};
     constexpr unsigned kSeed = 4141;
+    const std::vector<TByteMap::TMapBlocks> forms = TByteMap::Forms();
     std::mt19937 random(kSeed);
     for (std::size_t size : kSizes) {
-        for (int round = 0; round < 4; ++round) {
-            SCOPED_TRACE(std::to_string(size) + " bytes, round " + std::to_string(round));
+        for (std::size_t round = 0; round < 4 * forms.size(); ++round) {
+            const std::size_t form = round % forms.size();
+            SCOPED_TRACE(std::to_string(size) + " bytes, round " + std::to_string(round) + ", form " + std::to_string(form));
             const std::vector<unsigned char> bytes = RandomBytes(random, size);
             const unsigned char* const end = bytes.data() + bytes.size();
-            TByteMap map;
+            TByteMap map(forms[form]);
             const unsigned char* begin = bytes.data();
             do {
                 map.Map(begin, end);
