@@ -51,6 +51,8 @@ public:
         return begin_ + block * kBlock + std::countr_zero(bits);
     }
 
+    class TWalk;
+
 private:
     static constexpr std::size_t kBlocks = 64;  // a window small enough to stay in the first-level cache
 
@@ -58,4 +60,43 @@ private:
     const unsigned char* begin_ = nullptr;
     const unsigned char* end_ = nullptr;
     std::array<TBlockBits, kBlocks + 1> blocks_;  // and room for one past the last whole block, all bits set
+};
+
+// A walk through a map from each byte it finds to the next, holding the words
+// of the block it stands in: most bytes it finds lie in the same block.
+class TByteMap::TWalk {
+public:
+    TWalk(const TByteMap& map, const unsigned char* from)
+        : map_(map),
+          block_(static_cast<std::size_t>(from - map.begin_) / kBlock),
+          words_(map.blocks_[block_]),
+          from_(~std::uint64_t{0} << (static_cast<std::size_t>(from - map.begin_) % kBlock))
+    {
+    }
+
+    // The first byte of the kind from the walk's place on, where the walk
+    // then stands, or the map's end.
+    template <Kind kind>
+    const unsigned char* Find()
+    {
+        std::uint64_t bits = words_[kind] & from_;
+        // From the end on every bit is set, so the search stops there at the latest.
+        while (bits == 0) {
+            words_ = map_.blocks_[++block_];
+            from_ = ~std::uint64_t{0};
+            bits = words_[kind];
+        }
+        const unsigned at = static_cast<unsigned>(std::countr_zero(bits));
+        from_ = ~std::uint64_t{0} << at;
+        return map_.begin_ + block_ * kBlock + at;
+    }
+
+    // The walk moves one byte on from where it stands.
+    void Step() { from_ <<= 1; }
+
+private:
+    const TByteMap& map_;
+    std::size_t block_;
+    TBlockBits words_;
+    std::uint64_t from_;  // the bits of the block from the walk's place on
 };

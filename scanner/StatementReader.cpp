@@ -392,8 +392,9 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
 {
     const std::int64_t braceStep = mode_ == StatementMode::ClassListing;
     std::int64_t braces = braceCount_;
+    TByteMap::TWalk walk(map_, p);
     while (p != end) {
-        const unsigned char* const first = map_.Next<TByteMap::kNonBlanks>(p);
+        const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
         if (first == end) {
             p = end;
             break;
@@ -401,7 +402,7 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
         const Start start = starts_[*first];
         StatementOutcome outcome = StatementOutcome::Unwanted;
         if (start == Start::Unwanted) {
-            const unsigned char* const stop = map_.Next<TByteMap::kStops>(p);
+            const unsigned char* const stop = walk.Find<TByteMap::kStops>();
             if (stop == end || *stop == '/') {
                 phase_ = Phase::Statement;
                 kept_ = false;
@@ -411,7 +412,8 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
             braces += braceStep & (*stop != ';');
             p = stop + 1;
         } else if (start == Start::DroppedLine || (start == Start::Slash && end - first > 1 && first[1] == '/')) {
-            const unsigned char* const lineFeed = map_.Next<TByteMap::kLineFeeds>(first + 1);
+            walk.Step();
+            const unsigned char* const lineFeed = walk.Find<TByteMap::kLineFeeds>();
             if (lineFeed == end) {
                 phase_ = Phase::DroppedLine;
                 p = end;
@@ -424,6 +426,7 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
             p = first;
             break;
         }
+        walk.Step();
         if (!passOver) {
             End(outcome);
             break;
