@@ -67,7 +67,7 @@ private:
 class TByteMap::TWalk {
 public:
     TWalk(const TByteMap& map, const unsigned char* from)
-        : map_(map),
+        : map_(&map),
           block_(static_cast<std::size_t>(from - map.begin_) / kBlock),
           words_(map.blocks_[block_]),
           from_(~std::uint64_t{0} << (static_cast<std::size_t>(from - map.begin_) % kBlock))
@@ -82,20 +82,20 @@ public:
         std::uint64_t bits = words_[kind] & from_;
         // From the end on every bit is set, so the search stops there at the latest.
         while (bits == 0) {
-            words_ = map_.blocks_[++block_];
+            words_ = map_->blocks_[++block_];
             from_ = ~std::uint64_t{0};
             bits = words_[kind];
         }
         const unsigned at = static_cast<unsigned>(std::countr_zero(bits));
         from_ = ~std::uint64_t{0} << at;
-        return map_.begin_ + block_ * kBlock + at;
+        return map_->begin_ + block_ * kBlock + at;
     }
 
     // The walk moves one byte on from where it stands.
     void Step() { from_ <<= 1; }
 
 private:
-    const TByteMap& map_;
+    const TByteMap* map_;
     std::size_t block_;
     TBlockBits words_;
     std::uint64_t from_;  // the bits of the block from the walk's place on

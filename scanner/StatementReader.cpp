@@ -421,6 +421,24 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
             }
             outcome = StatementOutcome::Dropped;
             p = lineFeed + 1;
+        } else if (start == Start::Slash && end - first > 1 && first[1] == '*') {
+            // A comment before the statement leaves it empty: blank after it, it is yet to begin.
+            const unsigned char* next = first + 2;
+            int previous = 0;
+            if (!PassComment(next, end, previous)) {
+                phase_ = Phase::Comment;
+                commentPrevious_ = previous;
+                p = end;
+                break;
+            }
+            if (next == end || !IsWhiteSpace(*next)) {
+                phase_ = Phase::AfterComment;
+                p = next;
+                break;
+            }
+            p = next + 1;
+            walk = TByteMap::TWalk(map_, p);
+            continue;
         } else {
             phase_ = Phase::Statement;  // kept, or a '/' that ScanStatement tells apart
             p = first;
