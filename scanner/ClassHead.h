@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "scanner/Token.h"
 
@@ -18,12 +19,7 @@ bool ParseClassHead(const char* statement, std::string& name);
 // stands, so "TFoo:" keeps its colon and "class {" gives the empty name.
 void ReadClassName(const char* statement, std::size_t offset, std::string& name);
 
-// False when a statement whose text begins with first cannot be a class head;
-// a separator may still stand before the "class".
-constexpr bool MayBeginClassHead(unsigned char first)
-{
-    return first == 'c' || first == '"' || IsSeparator(first);
-}
+inline constexpr std::string_view kClassKeyword = "class";
 
 // False when the first token cannot be "class": it begins, quoted or not, with
 // another character. Most statements are turned away so, before a token is copied.

@@ -21,18 +21,20 @@
 
 namespace {
 
-// What a consumer that looks only for class heads wants read whole.
-constexpr TFirstBytes kClassHeadFirstBytes = [] {
-    TFirstBytes bytes{};
-    for (std::size_t c = 0; c < bytes.size(); ++c)
-        bytes[c] = MayBeginClassHead(static_cast<unsigned char>(c));
-    return bytes;
+// What a consumer that looks only for class heads wants read whole: texts
+// that begin with "class", or with a quote or a separator, which "class" may
+// yet follow.
+constexpr TWantedStarts kClassHeads = [] {
+    TWantedStarts starts{{}, kClassKeyword};
+    for (std::size_t c = 0; c < starts.firstBytes.size(); ++c)
+        starts.firstBytes[c] = c == '"' || IsSeparator(static_cast<unsigned char>(c));
+    return starts;
 }();
 
 // Inside the wanted class every statement may be a member.
-const TFirstBytes* WantedFor(bool collecting)
+const TWantedStarts* WantedFor(bool collecting)
 {
-    return collecting ? nullptr : &kClassHeadFirstBytes;
+    return collecting ? nullptr : &kClassHeads;
 }
 
 // A statement that ListHeaderClasses lists, with the name it lists.
@@ -52,7 +54,7 @@ public:
         if (IsListedHead(reader, name_))
             classes_.Add(name_);
     }
-    const TFirstBytes* Wanted() const { return &kClassHeadFirstBytes; }
+    const TWantedStarts* Wanted() const { return &kClassHeads; }
 
 private:
     TNames& classes_;
@@ -70,7 +72,7 @@ public:
     {
         state_ = CollectMember(state_, reader.Text(), className_, properties_, methods_, tokens_);
     }
-    const TFirstBytes* Wanted() const { return WantedFor(state_ == kInsideClass); }
+    const TWantedStarts* Wanted() const { return WantedFor(state_ == kInsideClass); }
 
 private:
     const char* className_;
@@ -116,7 +118,7 @@ public:
         if (JudgeMemberStatement(reader.Text(), tokens_, offset) == MemberStatement::ClassHead)
             heads_.Add(tokens_.name);
     }
-    const TFirstBytes* Wanted() const { return &kClassHeadFirstBytes; }
+    const TWantedStarts* Wanted() const { return &kClassHeads; }
 
 private:
     TOccurrences& heads_;
@@ -161,8 +163,8 @@ public:
         }
     }
 
-    const TFirstBytes* ListingWanted() const { return &kClassHeadFirstBytes; }
-    const TFirstBytes* MemberWanted() const { return WantedFor(current_ != nullptr); }
+    const TWantedStarts* ListingWanted() const { return &kClassHeads; }
+    const TWantedStarts* MemberWanted() const { return WantedFor(current_ != nullptr); }
 
     void EndOfFile()
     {
@@ -292,11 +294,11 @@ void ReadInBothModes(TextModeReader& file, Listing& listing, Member& member, Sto
 }
 
 // Adapts one of TClassStream's two sides to the consumer shape Feed takes.
-template <void (TClassStream::*Side)(const StatementReader&), const TFirstBytes* (TClassStream::*Wants)() const>
+template <void (TClassStream::*Side)(const StatementReader&), const TWantedStarts* (TClassStream::*Wants)() const>
 struct TStreamSide {
     TClassStream& Stream;
     void Take(const StatementReader& reader) { (Stream.*Side)(reader); }
-    const TFirstBytes* Wanted() const { return (Stream.*Wants)(); }
+    const TWantedStarts* Wanted() const { return (Stream.*Wants)(); }
 };
 
 }  // namespace

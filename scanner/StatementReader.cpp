@@ -261,14 +261,15 @@ inline void StatementReader::Begin()
     phase_ = Phase::Start;
     tooLong_ = false;
     kept_ = true;
+    wordPending_ = false;
     ended_ = false;
 }
 
-void StatementReader::WantOnly(const TFirstBytes* firstBytes)
+void StatementReader::WantOnly(const TWantedStarts* starts)
 {
-    if (firstBytes == wanted_)
+    if (starts == wanted_)
         return;
-    wanted_ = firstBytes;
+    wanted_ = starts;
     MakeStarts();
 }
 
@@ -276,18 +277,41 @@ void StatementReader::MakeStarts()
 {
     for (std::size_t c = 0; c < starts_.size(); ++c) {
         const auto first = static_cast<unsigned char>(c);
-        starts_[c] = first == '#' ? Start::DroppedLine
-                     : first == '/' ? Start::Slash
-                     : Keeps(first) ? Start::Kept
-                                    : Start::Unwanted;
+        starts_[c] = first == '#' ? Start::DroppedLine : first == '/' ? Start::Slash : StoredFirst(first);
     }
 }
 
-// A '/' may yet open a comment that takes it back, a 'p' may yet become a
-// label that is removed: what follows them may be wanted.
-inline bool StatementReader::Keeps(unsigned char first) const
+// What a statement whose text begins with first is to the reader. A '/' may
+// yet open a comment that takes it back, a 'p' may yet become a label that is
+// removed: what follows them may be wanted.
+StatementReader::Start StatementReader::StoredFirst(unsigned char first) const
 {
-    return !wanted_ || (*wanted_)[first] || first == '/' || (mode_ == StatementMode::Member && first == 'p');
+    if (!wanted_ || wanted_->firstBytes[first] || first == '/' || (mode_ == StatementMode::Member && first == 'p'))
+        return Start::Kept;
+    if (wanted_->word.empty() || first != static_cast<unsigned char>(wanted_->word[0]))
+        return Start::Unwanted;
+    return wanted_->word.size() > 1 ? Start::Word : Start::Kept;
+}
+
+bool StatementReader::BeginsWithWord(const char* text, std::size_t length) const
+{
+    return std::string_view(text, length).starts_with(wanted_->word);
+}
+
+// A statement that begins at first with the word's first byte: up to a line
+// feed or a '/' (which may begin a comment or a line comment), its bytes are
+// its text, so most are judged at once, by the first byte that differs from
+// the word; the others are kept and judged by their text as it grows.
+inline StatementReader::Start StatementReader::JudgeWord(const unsigned char* first, const unsigned char* end) const
+{
+    const std::string_view word = wanted_->word;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (first + i == end || first[i] == '\n' || first[i] == '/')
+            return Start::Word;
+        if (first[i] != static_cast<unsigned char>(word[i]))
+            return Start::Unwanted;
+    }
+    return Start::Kept;
 }
 
 inline void StatementReader::End(StatementOutcome outcome)
@@ -374,7 +398,7 @@ StatementOutcome StatementReader::EndOfFile()
         Begin();
     if (phase_ == Phase::DroppedLine)
         End(StatementOutcome::Dropped);
-    else if (!kept_)
+    else if (!kept_ || (wordPending_ && !BeginsWithWord(text_.get(), length_)))
         End(StatementOutcome::Unwanted);
     else
         End(tooLong_ ? StatementOutcome::TooLong : StatementOutcome::Cut);
@@ -399,7 +423,9 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
             p = end;
             break;
         }
-        const Start start = starts_[*first];
+        Start start = starts_[*first];
+        if (start == Start::Word)
+            start = JudgeWord(first, end);
         StatementOutcome outcome = StatementOutcome::Unwanted;
         if (start == Start::Unwanted) {
             const unsigned char* const stop = walk.Find<TByteMap::kStops>();
@@ -441,6 +467,7 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
             continue;
         } else {
             phase_ = Phase::Statement;  // kept, or a '/' that ScanStatement tells apart
+            wordPending_ = start == Start::Word;
             p = first;
             break;
         }
@@ -505,14 +532,26 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
         }
         previous = c;
         if (c != '\n' && (hand.length != 0 || !IsWhiteSpace(c))) {
-            if (hand.length == 0 && !Keeps(c)) {
-                unwanted = true;
-                ended = IsStatementEnd(c);
-                break;
+            if (hand.length == 0 && !wordPending_) {
+                const Start start = StoredFirst(c);
+                if (start == Start::Unwanted) {
+                    unwanted = true;
+                    ended = IsStatementEnd(c);
+                    break;
+                }
+                wordPending_ = start == Start::Word;
             }
             hand.Store(c);
             if (c == kColon && member && IsRemovedLabel({hand.text, hand.length}))
                 hand.length = 0;
+        }
+        if (wordPending_ && (hand.length >= wanted_->word.size() || IsStatementEnd(c))) {
+            wordPending_ = false;
+            if (!BeginsWithWord(hand.text, hand.length)) {
+                unwanted = true;
+                ended = IsStatementEnd(c);
+                break;
+            }
         }
         if (IsStatementEnd(c)) {
             ended = true;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "platform/text/TextFile.h"
 #include "scanner/ByteMap.h"
@@ -40,8 +41,12 @@ constexpr bool IsStatementEnd(int c)
     return c == ';' || c == '{' || c == '}';
 }
 
-// The first bytes of the statements a consumer wants, by byte value.
-using TFirstBytes = std::array<bool, 256>;
+// The statements a consumer wants, by how their text begins: with one of the
+// bytes marked, or with the word.
+struct TWantedStarts {
+    std::array<bool, 256> firstBytes;
+    std::string_view word;
+};
 
 // Called right after "/*": reads past the comment and gives the character that
 // follows it, or TextModeReader::kEndOfFile.
@@ -55,13 +60,14 @@ public:
     // ReadStatement until a statement to hand on, or the end of the file.
     StatementOutcome ReadHandedOn(TextModeReader& file);
 
-    // Statements whose text begins with none of these bytes are read only for
-    // their end and their braces, and given as Unwanted: most statements are
-    // of no use to a consumer that looks at the first token. Statements that
-    // may yet lose their first byte (to a comment or a removed label) are kept.
-    // nullptr, as at the start, wants every statement. Takes effect from the
-    // next statement on; the set must outlive the reading.
-    void WantOnly(const TFirstBytes* firstBytes);
+    // Statements whose text begins neither with one of these bytes nor with
+    // the word are read only for their end and their braces, and given as
+    // Unwanted: most statements are of no use to a consumer that looks at the
+    // first token. Statements that may yet lose their first byte (to a comment
+    // or a removed label) are kept. nullptr, as at the start, wants every
+    // statement. Takes effect from the next statement on; the starts must
+    // outlive the reading.
+    void WantOnly(const TWantedStarts* starts);
 
     // ReadStatement in pieces, so that one reading of a file can feed a reader
     // of each mode: Scan takes bytes from next on, as the file's reader gives
@@ -88,6 +94,7 @@ private:
     enum class Start : unsigned char {
         Unwanted,
         Kept,
+        Word,         // kept while its text may begin with the word
         DroppedLine,  // '#'
         Slash,        // a line comment, a comment, or a kept statement
     };
@@ -105,8 +112,10 @@ private:
     bool Scan(const unsigned char*& next, const unsigned char* end, bool passOver);
     void Begin();
     void End(StatementOutcome outcome);
-    bool Keeps(unsigned char first) const;
+    Start StoredFirst(unsigned char first) const;
     void MakeStarts();
+    Start JudgeWord(const unsigned char* first, const unsigned char* end) const;
+    bool BeginsWithWord(const char* text, std::size_t length) const;
     const unsigned char* ScanStatement(const unsigned char* p, const unsigned char* end);
     const unsigned char* ScanUnwanted(const unsigned char* p, const unsigned char* end);
     const unsigned char* ScanStarts(const unsigned char* p, const unsigned char* end, bool passOver);
@@ -121,8 +130,9 @@ private:
     int commentPrevious_ = 0;  // the byte before the next one in a comment, for "*/"
     bool tooLong_ = false;  // text_ stopped growing at kStatementLimit
     bool kept_ = true;  // false once the statement's first byte is one not wanted: nothing is stored
-    const TFirstBytes* wanted_ = nullptr;
+    const TWantedStarts* wanted_ = nullptr;
     std::array<Start, 256> starts_;  // by first byte, as wanted_ and the mode make it
+    bool wordPending_ = false;  // the text begins with the word's first byte; kept until it shows the rest
     TByteMap map_;  // of the bytes from where the last Scan stopped, while it goes on there
     const unsigned char* stoppedAt_ = nullptr;
     const unsigned char* stoppedBefore_ = nullptr;  // the end that Scan was given

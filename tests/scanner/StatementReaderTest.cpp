@@ -165,7 +165,7 @@ struct TRulesReader {
     std::size_t at = 0;
     bool atEnd = false;
     Reading reading;
-    std::vector<int> firstBytes;       // of each statement's text, -1 for an empty one
+    Texts wholeTexts;                    // as stored, a byte 0 included
     std::vector<std::int64_t> bracesAt;  // the brace count when each was handed on
 
     int Get()
@@ -221,23 +221,28 @@ struct TRulesReader {
             std::string text;
             if (Statement(text)) {
                 reading.statements.push_back(text.c_str());
-                firstBytes.push_back(text.empty() ? -1 : static_cast<unsigned char>(text[0]));
+                wholeTexts.push_back(text);
                 bracesAt.push_back(reading.braces);
             }
         }
         return reading;
     }
 
-    // What a reader that wants only statements beginning with these bytes
-    // hands on: those, the empty ones, and those that begin with a byte that
-    // may yet be taken back ('/') or removed with a label ('p' in member mode).
-    HandedOnList Wanted(const TFirstBytes& wanted)
+    // What a reader that wants only statements beginning with these bytes or
+    // the word hands on: those, the empty ones, and those that begin with a
+    // byte that may yet be taken back ('/') or removed with a label ('p' in
+    // member mode).
+    HandedOnList Wanted(const TWantedStarts& wanted)
     {
         ReadAll();
         HandedOnList handedOn;
-        for (std::size_t i = 0; i < firstBytes.size(); ++i) {
-            const int first = firstBytes[i];
-            if (first < 0 || wanted[first] || first == '/' || (mode == StatementMode::Member && first == 'p'))
+        for (std::size_t i = 0; i < wholeTexts.size(); ++i) {
+            const std::string& text = wholeTexts[i];
+            const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+            const bool kept = text.empty() || wanted.firstBytes[first] || first == '/' ||
+                              (mode == StatementMode::Member && first == 'p') ||
+                              (!wanted.word.empty() && text.starts_with(wanted.word));
+            if (kept)
                 handedOn.push_back({reading.statements[i], bracesAt[i]});
         }
         return handedOn;
@@ -248,7 +253,7 @@ const std::string kRulePieces[] = {
     "/", "*", "/*", "*/", "//", "\n", "\r\n", ":", "::", "public:", "private:", "protected:", "public :", "#", ";",
     "{", "}", " ", "\t", "    ", "a", "x*y", "a/b", "/ *", "* /", "std::vector<int>", "TWidgetWithALongName",
     "void __fastcall Paint(void)", "__property int Count = {read=FCount};", "class TGauge : public TControl",
-    std::string("\0", 1), "\xff\xe0", "\"",
+    std::string("\0", 1), "\xff\xe0", "\"", "cla", "ss",
 };
 
 // Headers of random pieces long and short, so that the reader's runs begin and
@@ -280,7 +285,7 @@ TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
     }
 }
 
-HandedOnList ReadWanted(const std::string& path, StatementMode mode, const TFirstBytes& wanted)
+HandedOnList ReadWanted(const std::string& path, StatementMode mode, const TWantedStarts& wanted)
 {
     TextModeReader file(path);
     StatementReader reader(mode);
@@ -293,7 +298,7 @@ HandedOnList ReadWanted(const std::string& path, StatementMode mode, const TFirs
     return handedOn;
 }
 
-HandedOnList ScanWantedInPieces(const std::string& bytes, StatementMode mode, const TFirstBytes& wanted,
+HandedOnList ScanWantedInPieces(const std::string& bytes, StatementMode mode, const TWantedStarts& wanted,
                                 std::size_t pieceSize)
 {
     StatementReader reader(mode);
@@ -313,16 +318,17 @@ HandedOnList ScanWantedInPieces(const std::string& bytes, StatementMode mode, co
     return handedOn;
 }
 
-TFirstBytes FirstBytesOf(std::string_view bytes)
+TWantedStarts StartsOf(std::string_view bytes, std::string_view word)
 {
-    TFirstBytes wanted{};
+    TWantedStarts wanted{{}, word};
     for (unsigned char c : bytes)
-        wanted[c] = true;
+        wanted.firstBytes[c] = true;
     return wanted;
 }
 
 // A reader that wants few statements reads the others only for their ends:
-// it must cut the text the same way and count the same braces.
+// it must cut the text the same way, count the same braces, and tell which
+// begin with the word even where a line feed or a comment stands in it.
 TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
 {
     constexpr int kHeaders = 300;
@@ -330,20 +336,28 @@ TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
     constexpr int kLongHeaderPieces = 2000;  // longer than what the reader looks ahead at once
     constexpr unsigned kSeed = 3121;
     constexpr std::size_t kPieceSizes[] = {1, 3, 16, 17, 65, 200};
-    const TFirstBytes kWantedSets[] = {
-        FirstBytesOf(""), FirstBytesOf("c\",|"), FirstBytesOf("ax{"), FirstBytesOf(std::string("\0;}\xff", 4)),
+    const TWantedStarts kWantedSets[] = {
+        StartsOf("", ""), StartsOf("\",|", "class"), StartsOf("ax{", ""), StartsOf(std::string("\0;}\xff", 4), "x*y"),
+        StartsOf("", "public:"), StartsOf("", "/"), StartsOf("c", "TW"),
+    };
+    // Where the bytes of a statement's beginning are not its text, or are too few to tell.
+    const std::string kWordHeaders[] = {
+        "cla\nss A {", "c/**/lass B {", "cl// x\nass;", "class", "cla", "clas;", "classy;", "  class\tX;\n",
+        "x;cla\r\nss", "/* c */class C;", "c\n\nlass;class;", "public:class D {",
     };
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kRulePieces) - 1);
     TempDir dir;
-    for (int i = 0; i < kHeaders; ++i) {
+    for (int i = 0; i < kHeaders + static_cast<int>(std::size(kWordHeaders)); ++i) {
         std::string header;
-        for (int j = 0; j < (i % 10 == 0 ? kLongHeaderPieces : kPiecesPerHeader); ++j)
+        if (i >= kHeaders)
+            header = kWordHeaders[i - kHeaders];
+        for (int j = 0; i < kHeaders && j < (i % 10 == 0 ? kLongHeaderPieces : kPiecesPerHeader); ++j)
             header += kRulePieces[piece(random)];
         const std::string path = dir.Write("random.h", header);
         const std::string bytes = TextModeBytes(path);
         for (StatementMode mode : {StatementMode::Member, StatementMode::ClassListing}) {
-            for (const TFirstBytes& wanted : kWantedSets) {
+            for (const TWantedStarts& wanted : kWantedSets) {
                 SCOPED_TRACE("header: [" + header + "], mode " + std::to_string(static_cast<int>(mode)) +
                              ", set " + std::to_string(&wanted - kWantedSets));
                 const HandedOnList expected = TRulesReader{bytes, mode}.Wanted(wanted);
