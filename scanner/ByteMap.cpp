@@ -126,7 +126,7 @@ TByteMap::TByteMap()
 
 void TByteMap::Map(const unsigned char* begin, const unsigned char* end)
 {
-    const std::size_t size = std::min(static_cast<std::size_t>(end - begin), kBlocks * kBlock);
+    const std::size_t size = std::min(static_cast<std::size_t>(end - begin), kWindow);
     begin_ = begin;
     end_ = begin + size;
     const std::size_t whole = size / kBlock;

@@ -20,6 +20,9 @@ public:
     };
 
     static constexpr std::size_t kBlock = 64;  // bytes, one bit each in a word
+    // At most so many bytes at once: the bytes and their words stay in the
+    // first-level cache, and the walk is seldom cut.
+    static constexpr std::size_t kWindow = 256 * kBlock;
     using TBlockBits = std::array<std::uint64_t, kKinds>;
     // Makes the words of a number of whole blocks.
     using TMapBlocks = void (*)(const unsigned char* begin, std::size_t blocks, TBlockBits* bits);
@@ -54,7 +57,7 @@ public:
     class TWalk;
 
 private:
-    static constexpr std::size_t kBlocks = 64;  // a window small enough to stay in the first-level cache
+    static constexpr std::size_t kBlocks = kWindow / kBlock;
 
     TMapBlocks form_;
     const unsigned char* begin_ = nullptr;

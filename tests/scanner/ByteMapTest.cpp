@@ -64,7 +64,9 @@ std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size)
 
 TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
 {
-    constexpr std::size_t kSizes[] = {0, 1, 15, 16, 63, 64, 65, 127, 128, 200, 4095, 4096, 4097, 9000};
+    constexpr std::size_t kWindow = TByteMap::kWindow;
+    constexpr std::size_t kSizes[] = {0, 1, 15, 16, 63, 64, 65, 127, 128, 200, kWindow - 1, kWindow, kWindow + 1,
+                                      2 * kWindow + 100};
     constexpr TByteMap::Kind kKinds[] = {TByteMap::kStops, TByteMap::kLineFeeds, TByteMap::kNonBlanks};
     constexpr unsigned kSeed = 4141;
     const std::vector<TByteMap::TMapBlocks> forms = TByteMap::Forms();

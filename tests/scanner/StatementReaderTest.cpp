@@ -333,7 +333,7 @@ TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
 {
     constexpr int kHeaders = 300;
     constexpr int kPiecesPerHeader = 200;
-    constexpr int kLongHeaderPieces = 2000;  // longer than what the reader looks ahead at once
+    constexpr int kLongHeaderPieces = 5000;  // longer than what the reader looks ahead at once
     constexpr unsigned kSeed = 3121;
     constexpr std::size_t kPieceSizes[] = {1, 3, 16, 17, 65, 200};
     const TWantedStarts kWantedSets[] = {
@@ -352,7 +352,7 @@ TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
         std::string header;
         if (i >= kHeaders)
             header = kWordHeaders[i - kHeaders];
-        for (int j = 0; i < kHeaders && j < (i % 10 == 0 ? kLongHeaderPieces : kPiecesPerHeader); ++j)
+        for (int j = 0; i < kHeaders && j < (i % 30 == 0 ? kLongHeaderPieces : kPiecesPerHeader); ++j)
             header += kRulePieces[piece(random)];
         const std::string path = dir.Write("random.h", header);
         const std::string bytes = TextModeBytes(path);
