@@ -273,24 +273,23 @@ void StatementReader::WantOnly(const TWantedStarts* starts)
     MakeStarts();
 }
 
+// A '/' may yet open a comment that takes it back, a 'p' may yet become a
+// label that is removed: what follows them may be wanted.
 void StatementReader::MakeStarts()
 {
-    for (std::size_t c = 0; c < starts_.size(); ++c) {
-        const auto first = static_cast<unsigned char>(c);
-        starts_[c] = first == '#' ? Start::DroppedLine : first == '/' ? Start::Slash : StoredFirst(first);
+    for (std::size_t c = 0; c < stored_.size(); ++c)
+        stored_[c] = !wanted_ || wanted_->firstBytes[c] ? Start::Kept : Start::Unwanted;
+    if (wanted_ && !wanted_->word.empty()) {
+        Start& wordFirst = stored_[static_cast<unsigned char>(wanted_->word[0])];
+        if (wordFirst == Start::Unwanted)
+            wordFirst = wanted_->word.size() > 1 ? Start::Word : Start::Kept;
     }
-}
-
-// What a statement whose text begins with first is to the reader. A '/' may
-// yet open a comment that takes it back, a 'p' may yet become a label that is
-// removed: what follows them may be wanted.
-StatementReader::Start StatementReader::StoredFirst(unsigned char first) const
-{
-    if (!wanted_ || wanted_->firstBytes[first] || first == '/' || (mode_ == StatementMode::Member && first == 'p'))
-        return Start::Kept;
-    if (wanted_->word.empty() || first != static_cast<unsigned char>(wanted_->word[0]))
-        return Start::Unwanted;
-    return wanted_->word.size() > 1 ? Start::Word : Start::Kept;
+    stored_['/'] = Start::Kept;
+    if (mode_ == StatementMode::Member)
+        stored_['p'] = Start::Kept;
+    starts_ = stored_;
+    starts_['#'] = Start::DroppedLine;
+    starts_['/'] = Start::Slash;
 }
 
 bool StatementReader::BeginsWithWord(const char* text, std::size_t length) const
@@ -533,7 +532,7 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
         previous = c;
         if (c != '\n' && (hand.length != 0 || !IsWhiteSpace(c))) {
             if (hand.length == 0 && !wordPending_) {
-                const Start start = StoredFirst(c);
+                const Start start = stored_[c];
                 if (start == Start::Unwanted) {
                     unwanted = true;
                     ended = IsStatementEnd(c);

@@ -112,7 +112,6 @@ private:
     bool Scan(const unsigned char*& next, const unsigned char* end, bool passOver);
     void Begin();
     void End(StatementOutcome outcome);
-    Start StoredFirst(unsigned char first) const;
     void MakeStarts();
     Start JudgeWord(const unsigned char* first, const unsigned char* end) const;
     bool BeginsWithWord(const char* text, std::size_t length) const;
@@ -131,7 +130,8 @@ private:
     bool tooLong_ = false;  // text_ stopped growing at kStatementLimit
     bool kept_ = true;  // false once the statement's first byte is one not wanted: nothing is stored
     const TWantedStarts* wanted_ = nullptr;
-    std::array<Start, 256> starts_;  // by first byte, as wanted_ and the mode make it
+    std::array<Start, 256> stored_;  // by the first byte of a statement's text, as wanted_ and the mode make it
+    std::array<Start, 256> starts_;  // the same for the first byte read, where '#' and '/' ask for more
     bool wordPending_ = false;  // the text begins with the word's first byte; kept until it shows the rest
     TByteMap map_;  // of the bytes from where the last Scan stopped, while it goes on there
     const unsigned char* stoppedAt_ = nullptr;
