@@ -277,8 +277,11 @@ void StatementReader::WantOnly(const TWantedStarts* starts)
 // label that is removed: what follows them may be wanted.
 void StatementReader::MakeStarts()
 {
-    for (std::size_t c = 0; c < stored_.size(); ++c)
-        stored_[c] = !wanted_ || wanted_->firstBytes[c] ? Start::Kept : Start::Unwanted;
+    if (!wanted_)
+        stored_.fill(Start::Kept);
+    else
+        std::transform(wanted_->firstBytes.begin(), wanted_->firstBytes.end(), stored_.begin(),
+                       [](bool wanted) { return wanted ? Start::Kept : Start::Unwanted; });
     if (wanted_ && !wanted_->word.empty()) {
         Start& wordFirst = stored_[static_cast<unsigned char>(wanted_->word[0])];
         if (wordFirst == Start::Unwanted)
