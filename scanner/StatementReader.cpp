@@ -1,12 +1,12 @@
-// The statement reader takes the text reader's buffer in runs. Inside a
-// statement most bytes only get stored: they are copied sixty-four at a time,
-// the block's bytes that need a test found once as one bit each (sixteen at a
-// time near the end of the bytes in hand); comments and
-// dropped lines are searched with memchr. A statement the consumer does not
-// want is searched only for its end, a comment or a line comment, and the
-// next one begun in the same loop. The order of the tests in
-// ScanStatement is what decides the odd cases (a brace right after a comment is
-// not counted, a '#' after a comment is text).
+// The statement reader takes the text reader's buffer in runs. Most
+// statements are of no use to the consumer, which says so by their first
+// bytes: those, and dropped lines, are walked on a byte map from one stop to
+// the next, in one loop, nothing stored. Inside a kept statement most bytes
+// only get stored: they are copied sixty-four at a time, the block's bytes
+// that need a test found once as one bit each (sixteen at a time near the end
+// of the bytes in hand); comments are searched with memchr. The order of the
+// tests in ScanStatement is what decides the odd cases (a brace right after a
+// comment is not counted, a '#' after a comment is text).
 #include "scanner/StatementReader.h"
 
 #include <algorithm>
@@ -23,6 +23,12 @@
 namespace {
 
 constexpr int kEndOfFile = TextModeReader::kEndOfFile;
+
+// What class-listing mode counts.
+constexpr bool IsBrace(int c)
+{
+    return c == '{' || c == '}';
+}
 constexpr std::string_view kRemovedLabels[] = {"public:", "private:", "protected:"};
 constexpr size_t kLongestLabel = std::max({kRemovedLabels[0].size(), kRemovedLabels[1].size(),
                                            kRemovedLabels[2].size()});
@@ -437,7 +443,7 @@ const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const u
                 p = stop == end ? end : first;  // ScanUnwanted goes on, and tells "//" and "/*" apart
                 break;
             }
-            braces += braceStep & (*stop != ';');
+            braces += braceStep & IsBrace(*stop);
             p = stop + 1;
         } else if (start == Start::DroppedLine || (start == Start::Slash && end - first > 1 && first[1] == '/')) {
             walk.Step();
@@ -514,7 +520,7 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
         if (untested) {
             untested = false;
         } else {
-            if (!member && (c == '{' || c == '}'))
+            if (!member && IsBrace(c))
                 ++braceCount_;
             if ((c == '#' && hand.length == 0) || (c == '/' && previous == '/')) {
                 phase_ = Phase::DroppedLine;
@@ -576,9 +582,9 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
     return p;
 }
 
-// The rest of a statement not wanted: only what ends it, a comment or a
-// dropped line, and its braces, count. Its text is empty and stays so, which
-// no '#' or label can tell from a text that has begun.
+// The rest of a statement not wanted: only what ends it (its terminator, a
+// line comment) or opens a comment, and its braces, count. Nothing is stored;
+// once its first byte is read, no '#' and no label can change it.
 const unsigned char* StatementReader::ScanUnwanted(const unsigned char* p, const unsigned char* end)
 {
     if (phase_ == Phase::AfterComment && p != end) {
@@ -608,8 +614,7 @@ const unsigned char* StatementReader::ScanUnwanted(const unsigned char* p, const
         }
         previous_ = *p++;
         if (previous_ != '/') {
-            if (mode_ == StatementMode::ClassListing && previous_ != ';')
-                ++braceCount_;
+            braceCount_ += mode_ == StatementMode::ClassListing && IsBrace(previous_);
             End(StatementOutcome::Unwanted);
             break;
         }

@@ -27,7 +27,7 @@ enum class StatementOutcome {
     Cut,       // the file ended; the text is what was gathered, possibly empty
     Dropped,   // a preprocessor line or a line comment began; nothing to hand on
     TooLong,   // complete or cut, but longer than kStatementLimit; nothing to hand on
-    Unwanted,  // complete or cut, but its first byte is not one the consumer wants; not kept
+    Unwanted,  // complete or cut, but it does not begin as the consumer wants; its text is not kept
 };
 
 // Complete and cut statements go to the consumer; the others are passed over.
