@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kClassKeyword = "class";
 constexpr std::string_view kDeclspec = "__declspec";
 
 bool EndsWithSemicolon(const char* statement)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "scanner/Token.h"
 
@@ -17,6 +18,8 @@ bool ParseClassHead(const char* statement, std::string& name);
 // next token, or the one after it when that begins with "__declspec". Kept as it
 // stands, so "TFoo:" keeps its colon and "class {" gives the empty name.
 void ReadClassName(const char* statement, std::size_t offset, std::string& name);
+
+inline constexpr std::string_view kClassKeyword = "class";
 
 // False when the first token cannot be "class": it begins, quoted or not, with
 // another character. Most statements are turned away so, before a token is copied.

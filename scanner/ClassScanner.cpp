@@ -21,6 +21,22 @@
 
 namespace {
 
+// What a consumer that looks only for class heads wants read whole: texts
+// that begin with "class", or with a quote or a separator, which "class" may
+// yet follow.
+constexpr TWantedStarts kClassHeads = [] {
+    TWantedStarts starts{{}, kClassKeyword};
+    for (std::size_t c = 0; c < starts.firstBytes.size(); ++c)
+        starts.firstBytes[c] = c == '"' || IsSeparator(static_cast<unsigned char>(c));
+    return starts;
+}();
+
+// Inside the wanted class every statement may be a member.
+const TWantedStarts* WantedFor(bool collecting)
+{
+    return collecting ? nullptr : &kClassHeads;
+}
+
 // A statement that ListHeaderClasses lists, with the name it lists.
 bool IsListedHead(const StatementReader& reader, std::string& name)
 {
@@ -38,6 +54,7 @@ public:
         if (IsListedHead(reader, name_))
             classes_.Add(name_);
     }
+    const TWantedStarts* Wanted() const { return &kClassHeads; }
 
 private:
     TNames& classes_;
@@ -55,6 +72,7 @@ public:
     {
         state_ = CollectMember(state_, reader.Text(), className_, properties_, methods_, tokens_);
     }
+    const TWantedStarts* Wanted() const { return WantedFor(state_ == kInsideClass); }
 
 private:
     const char* className_;
@@ -100,6 +118,7 @@ public:
         if (JudgeMemberStatement(reader.Text(), tokens_, offset) == MemberStatement::ClassHead)
             heads_.Add(tokens_.name);
     }
+    const TWantedStarts* Wanted() const { return &kClassHeads; }
 
 private:
     TOccurrences& heads_;
@@ -143,6 +162,9 @@ public:
             break;
         }
     }
+
+    const TWantedStarts* ListingWanted() const { return &kClassHeads; }
+    const TWantedStarts* MemberWanted() const { return WantedFor(current_ != nullptr); }
 
     void EndOfFile()
     {
@@ -210,6 +232,14 @@ private:
     bool stopped_ = false;
 };
 
+// The consumer takes the statement, and says what it wants of the next.
+template <typename Consumer>
+void HandOn(StatementReader& reader, Consumer& consumer)
+{
+    consumer.Take(reader);
+    reader.WantOnly(consumer.Wanted());
+}
+
 template <typename Consumer>
 void ReadStatements(const char* fileName, StatementMode mode, Consumer& consumer)
 {
@@ -217,9 +247,10 @@ void ReadStatements(const char* fileName, StatementMode mode, Consumer& consumer
     if (!file.IsOpen())
         return;
     StatementReader reader(mode);
+    reader.WantOnly(consumer.Wanted());
     while (!file.AtEnd()) {
         if (IsHandedOn(reader.ReadHandedOn(file)))
-            consumer.Take(reader);
+            HandOn(reader, consumer);
     }
 }
 
@@ -229,8 +260,8 @@ void Feed(StatementReader& reader, std::span<const unsigned char> bytes, Consume
     const unsigned char* next = bytes.data();
     const unsigned char* const end = next + bytes.size();
     while (next != end) {
-        if (reader.Scan(next, end) && IsHandedOn(reader.Outcome()))
-            consumer.Take(reader);
+        if (reader.ScanHandedOn(next, end))
+            HandOn(reader, consumer);
     }
 }
 
@@ -249,6 +280,8 @@ void ReadInBothModes(TextModeReader& file, Listing& listing, Member& member, Sto
 {
     StatementReader listingReader(StatementMode::ClassListing);
     StatementReader memberReader(StatementMode::Member);
+    listingReader.WantOnly(listing.Wanted());
+    memberReader.WantOnly(member.Wanted());
     for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty() && !stopped(); bytes = file.Peek()) {
         Feed(listingReader, bytes, listing);
         Feed(memberReader, bytes, member);
@@ -261,10 +294,11 @@ void ReadInBothModes(TextModeReader& file, Listing& listing, Member& member, Sto
 }
 
 // Adapts one of TClassStream's two sides to the consumer shape Feed takes.
-template <void (TClassStream::*Side)(const StatementReader&)>
+template <void (TClassStream::*Side)(const StatementReader&), const TWantedStarts* (TClassStream::*Wants)() const>
 struct TStreamSide {
     TClassStream& Stream;
     void Take(const StatementReader& reader) { (Stream.*Side)(reader); }
+    const TWantedStarts* Wanted() const { return (Stream.*Wants)(); }
 };
 
 }  // namespace
@@ -294,8 +328,8 @@ std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THe
 
     file.Rewind();
     TClassStream stream(counts, take);
-    TStreamSide<&TClassStream::TakeListed> listing{stream};
-    TStreamSide<&TClassStream::TakeMember> member{stream};
+    TStreamSide<&TClassStream::TakeListed, &TClassStream::ListingWanted> listing{stream};
+    TStreamSide<&TClassStream::TakeMember, &TClassStream::MemberWanted> member{stream};
     ReadInBothModes(file, listing, member, [&] { return stream.Stopped(); });
     if (file.ReadFailure().empty())
         stream.EndOfFile();

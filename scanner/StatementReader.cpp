@@ -1,10 +1,12 @@
-// The statement reader takes the text reader's buffer in runs. Inside a
-// statement most bytes only get stored: they are copied sixty-four at a time,
-// the block's bytes that need a test found once as one bit each (sixteen at a
-// time near the end of the bytes in hand); comments and
-// dropped lines are searched with memchr. The order of the tests in
-// ScanStatement is what decides the odd cases (a brace right after a comment is
-// not counted, a '#' after a comment is text).
+// The statement reader takes the text reader's buffer in runs. Most
+// statements are of no use to the consumer, which says so by their first
+// bytes: those, and dropped lines, are walked on a byte map from one stop to
+// the next, in one loop, nothing stored. Inside a kept statement most bytes
+// only get stored: they are copied sixty-four at a time, the block's bytes
+// that need a test found once as one bit each (sixteen at a time near the end
+// of the bytes in hand); comments are searched with memchr. The order of the
+// tests in ScanStatement is what decides the odd cases (a brace right after a
+// comment is not counted, a '#' after a comment is text).
 #include "scanner/StatementReader.h"
 
 #include <algorithm>
@@ -21,6 +23,12 @@
 namespace {
 
 constexpr int kEndOfFile = TextModeReader::kEndOfFile;
+
+// What class-listing mode counts.
+constexpr bool IsBrace(int c)
+{
+    return c == '{' || c == '}';
+}
 constexpr std::string_view kRemovedLabels[] = {"public:", "private:", "protected:"};
 constexpr size_t kLongestLabel = std::max({kRemovedLabels[0].size(), kRemovedLabels[1].size(),
                                            kRemovedLabels[2].size()});
@@ -249,15 +257,69 @@ StatementReader::StatementReader(StatementMode mode)
     : mode_(mode), text_(std::make_unique_for_overwrite<char[]>(kStatementLimit + kBlock))
 {
     text_[0] = '\0';
+    MakeStarts();
 }
 
 inline void StatementReader::Begin()
 {
     length_ = 0;
     previous_ = 0;
-    phase_ = Phase::Statement;
+    phase_ = Phase::Start;
     tooLong_ = false;
+    kept_ = true;
+    wordPending_ = false;
     ended_ = false;
+}
+
+void StatementReader::WantOnly(const TWantedStarts* starts)
+{
+    if (starts == wanted_)
+        return;
+    wanted_ = starts;
+    MakeStarts();
+}
+
+// A '/' may yet open a comment that takes it back, a 'p' may yet become a
+// label that is removed: what follows them may be wanted.
+void StatementReader::MakeStarts()
+{
+    if (!wanted_)
+        stored_.fill(Start::Kept);
+    else
+        std::transform(wanted_->firstBytes.begin(), wanted_->firstBytes.end(), stored_.begin(),
+                       [](bool wanted) { return wanted ? Start::Kept : Start::Unwanted; });
+    if (wanted_ && !wanted_->word.empty()) {
+        Start& wordFirst = stored_[static_cast<unsigned char>(wanted_->word[0])];
+        if (wordFirst == Start::Unwanted)
+            wordFirst = wanted_->word.size() > 1 ? Start::Word : Start::Kept;
+    }
+    stored_['/'] = Start::Kept;
+    if (mode_ == StatementMode::Member)
+        stored_['p'] = Start::Kept;
+    starts_ = stored_;
+    starts_['#'] = Start::DroppedLine;
+    starts_['/'] = Start::Slash;
+}
+
+bool StatementReader::BeginsWithWord(const char* text, std::size_t length) const
+{
+    return std::string_view(text, length).starts_with(wanted_->word);
+}
+
+// A statement that begins at first with the word's first byte: up to a line
+// feed or a '/' (which may begin a comment or a line comment), its bytes are
+// its text, so most are judged at once, by the first byte that differs from
+// the word; the others are kept and judged by their text as it grows.
+inline StatementReader::Start StatementReader::JudgeWord(const unsigned char* first, const unsigned char* end) const
+{
+    const std::string_view word = wanted_->word;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (first + i == end || first[i] == '\n' || first[i] == '/')
+            return Start::Word;
+        if (first[i] != static_cast<unsigned char>(word[i]))
+            return Start::Unwanted;
+    }
+    return Start::Kept;
 }
 
 inline void StatementReader::End(StatementOutcome outcome)
@@ -293,31 +355,45 @@ bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end,
 {
     if (ended_)
         Begin();
+    if (next != stoppedAt_ || end != stoppedBefore_)
+        map_.Forget();
     const unsigned char* p = next;
     while (p != end && !ended_) {
         switch (phase_) {
+        case Phase::Start:
+            p = ScanStarts(p, Mapped(p, end), passOver);
+            break;
         case Phase::Statement:
         case Phase::AfterComment:
-            p = ScanStatement(p, end);
+            p = kept_ ? ScanStatement(p, end) : ScanUnwanted(p, Mapped(p, end));
             break;
         case Phase::Comment:
             if (PassComment(p, end, commentPrevious_))
                 phase_ = Phase::AfterComment;
             break;
         case Phase::DroppedLine:
-            p = PassDroppedLine(p, end);
+            p = PassDroppedLine(p, Mapped(p, end));
             break;
         }
         if (passOver && ended_ && !IsHandedOn(outcome_))
             Begin();
     }
-    next = p;
+    stoppedAt_ = next = p;
+    stoppedBefore_ = end;
     return ended_;
+}
+
+// The end of the map from p on, made when p lies past the map in hand.
+inline const unsigned char* StatementReader::Mapped(const unsigned char* p, const unsigned char* end)
+{
+    if (!map_.Covers(p))
+        map_.Map(p, end);
+    return map_.End();
 }
 
 const unsigned char* StatementReader::PassDroppedLine(const unsigned char* p, const unsigned char* end)
 {
-    p = Find(p, end, '\n');
+    p = map_.Next<TByteMap::kLineFeeds>(p);
     if (p == end)
         return end;
     End(StatementOutcome::Dropped);
@@ -330,20 +406,100 @@ StatementOutcome StatementReader::EndOfFile()
         Begin();
     if (phase_ == Phase::DroppedLine)
         End(StatementOutcome::Dropped);
+    else if (!kept_ || (wordPending_ && !BeginsWithWord(text_.get(), length_)))
+        End(StatementOutcome::Unwanted);
     else
         End(tooLong_ ? StatementOutcome::TooLong : StatementOutcome::Cut);
     return outcome_;
 }
 
+// Most statements are not wanted and most dropped lines are plain: both are
+// read here from their first byte to their end, and the next begun, without
+// leaving the loop when they are passed over. No blank and no byte that
+// begins a statement not wanted is a stop, so its end is searched for from
+// where the previous one ended while its first byte is judged. Gives where it
+// stopped: where a kept statement or a comment begins, where a statement
+// ended when it is not passed over, or at end, the end of the map.
+const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const unsigned char* end, bool passOver)
+{
+    const std::int64_t braceStep = mode_ == StatementMode::ClassListing;
+    std::int64_t braces = braceCount_;
+    TByteMap::TWalk walk(map_, p);
+    while (p != end) {
+        const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
+        if (first == end) {
+            p = end;
+            break;
+        }
+        Start start = starts_[*first];
+        if (start == Start::Word)
+            start = JudgeWord(first, end);
+        StatementOutcome outcome = StatementOutcome::Unwanted;
+        if (start == Start::Unwanted) {
+            const unsigned char* const stop = walk.Find<TByteMap::kStops>();
+            if (stop == end || *stop == '/') {
+                phase_ = Phase::Statement;
+                kept_ = false;
+                p = stop == end ? end : first;  // ScanUnwanted goes on, and tells "//" and "/*" apart
+                break;
+            }
+            braces += braceStep & IsBrace(*stop);
+            p = stop + 1;
+        } else if (start == Start::DroppedLine || (start == Start::Slash && end - first > 1 && first[1] == '/')) {
+            walk.Step();
+            const unsigned char* const lineFeed = walk.Find<TByteMap::kLineFeeds>();
+            if (lineFeed == end) {
+                phase_ = Phase::DroppedLine;
+                p = end;
+                break;
+            }
+            outcome = StatementOutcome::Dropped;
+            p = lineFeed + 1;
+        } else if (start == Start::Slash && end - first > 1 && first[1] == '*') {
+            // A comment before the statement leaves it empty: blank after it, it is yet to begin.
+            const unsigned char* next = first + 2;
+            int previous = 0;
+            if (!PassComment(next, end, previous)) {
+                phase_ = Phase::Comment;
+                commentPrevious_ = previous;
+                p = end;
+                break;
+            }
+            if (next == end || !IsWhiteSpace(*next)) {
+                phase_ = Phase::AfterComment;
+                p = next;
+                break;
+            }
+            p = next + 1;
+            walk = TByteMap::TWalk(map_, p);
+            continue;
+        } else {
+            phase_ = Phase::Statement;  // kept, or a '/' that ScanStatement tells apart
+            wordPending_ = start == Start::Word;
+            p = first;
+            break;
+        }
+        walk.Step();
+        if (!passOver) {
+            End(outcome);
+            break;
+        }
+    }
+    braceCount_ = braces;
+    return p;
+}
+
 // Gives where it stopped: at the statement's end, or where the bytes ran out
 // inside it, a comment or a dropped line. Runs of bytes that need no test but
 // the limit's are taken at once: blanks before the statement (only the last is
-// remembered) and bytes that only get stored.
+// remembered) and bytes that only get stored. A first byte not wanted leaves
+// the rest of the statement to ScanUnwanted.
 const unsigned char* StatementReader::ScanStatement(const unsigned char* p, const unsigned char* end)
 {
     TTextInHand hand{text_.get(), length_, tooLong_};
     int previous = previous_;
     bool ended = false;
+    bool unwanted = false;
     bool untested = phase_ == Phase::AfterComment;  // the byte after "*/" only gets stored
     const bool member = mode_ == StatementMode::Member;
 
@@ -364,11 +520,10 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
         if (untested) {
             untested = false;
         } else {
-            if (!member && (c == '{' || c == '}'))
+            if (!member && IsBrace(c))
                 ++braceCount_;
             if ((c == '#' && hand.length == 0) || (c == '/' && previous == '/')) {
                 phase_ = Phase::DroppedLine;
-                p = PassDroppedLine(p, end);
                 break;
             }
             if (c == '*' && previous == '/') {
@@ -383,12 +538,29 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
                 continue;
             }
         }
+        previous = c;
         if (c != '\n' && (hand.length != 0 || !IsWhiteSpace(c))) {
+            if (hand.length == 0 && !wordPending_) {
+                const Start start = stored_[c];
+                if (start == Start::Unwanted) {
+                    unwanted = true;
+                    ended = IsStatementEnd(c);
+                    break;
+                }
+                wordPending_ = start == Start::Word;
+            }
             hand.Store(c);
             if (c == kColon && member && IsRemovedLabel({hand.text, hand.length}))
                 hand.length = 0;
         }
-        previous = c;
+        if (wordPending_ && (hand.length >= wanted_->word.size() || IsStatementEnd(c))) {
+            wordPending_ = false;
+            if (!BeginsWithWord(hand.text, hand.length)) {
+                unwanted = true;
+                ended = IsStatementEnd(c);
+                break;
+            }
+        }
         if (IsStatementEnd(c)) {
             ended = true;
             break;
@@ -399,7 +571,53 @@ const unsigned char* StatementReader::ScanStatement(const unsigned char* p, cons
     length_ = hand.length;
     tooLong_ = hand.tooLong;
     previous_ = previous;
+    if (unwanted) {
+        kept_ = false;
+        if (ended)
+            End(StatementOutcome::Unwanted);
+        return p;
+    }
     if (ended)
         End(hand.tooLong ? StatementOutcome::TooLong : StatementOutcome::Complete);
+    return p;
+}
+
+// The rest of a statement not wanted: only what ends it (its terminator, a
+// line comment) or opens a comment, and its braces, count. Nothing is stored;
+// once its first byte is read, no '#' and no label can change it.
+const unsigned char* StatementReader::ScanUnwanted(const unsigned char* p, const unsigned char* end)
+{
+    if (phase_ == Phase::AfterComment && p != end) {
+        phase_ = Phase::Statement;
+        previous_ = *p++;
+        if (IsStatementEnd(previous_)) {
+            End(StatementOutcome::Unwanted);  // not counted, as after a comment in any statement
+            return p;
+        }
+    }
+    while (p != end) {
+        if (previous_ == '/') {
+            if (*p == '/') {
+                phase_ = Phase::DroppedLine;
+                return PassDroppedLine(p + 1, end);
+            }
+            if (*p == '*') {
+                commentPrevious_ = 0;
+                phase_ = Phase::Comment;
+                return p + 1;
+            }
+        }
+        p = map_.Next<TByteMap::kStops>(p);
+        if (p == end) {
+            previous_ = 0;  // whatever it was, not a '/'
+            break;
+        }
+        previous_ = *p++;
+        if (previous_ != '/') {
+            braceCount_ += mode_ == StatementMode::ClassListing && IsBrace(previous_);
+            End(StatementOutcome::Unwanted);
+            break;
+        }
+    }
     return p;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/TextFile.h"
@@ -22,6 +23,14 @@ struct Reading {
     Texts statements;
     std::int64_t braces = 0;
 };
+
+// A statement handed on, with the brace count when it was.
+struct HandedOn {
+    std::string text;
+    std::int64_t braces = 0;
+    bool operator==(const HandedOn&) const = default;
+};
+using HandedOnList = std::vector<HandedOn>;
 
 Reading ReadAll(const std::string& path, StatementMode mode)
 {
@@ -156,6 +165,8 @@ struct TRulesReader {
     std::size_t at = 0;
     bool atEnd = false;
     Reading reading;
+    Texts wholeTexts;                    // as stored, a byte 0 included
+    std::vector<std::int64_t> bracesAt;  // the brace count when each was handed on
 
     int Get()
     {
@@ -208,10 +219,33 @@ struct TRulesReader {
     {
         while (!atEnd) {
             std::string text;
-            if (Statement(text))
+            if (Statement(text)) {
                 reading.statements.push_back(text.c_str());
+                wholeTexts.push_back(text);
+                bracesAt.push_back(reading.braces);
+            }
         }
         return reading;
+    }
+
+    // What a reader that wants only statements beginning with these bytes or
+    // the word hands on: those, the empty ones, and those that begin with a
+    // byte that may yet be taken back ('/') or removed with a label ('p' in
+    // member mode).
+    HandedOnList Wanted(const TWantedStarts& wanted)
+    {
+        ReadAll();
+        HandedOnList handedOn;
+        for (std::size_t i = 0; i < wholeTexts.size(); ++i) {
+            const std::string& text = wholeTexts[i];
+            const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+            const bool kept = text.empty() || wanted.firstBytes[first] || first == '/' ||
+                              (mode == StatementMode::Member && first == 'p') ||
+                              (!wanted.word.empty() && text.starts_with(wanted.word));
+            if (kept)
+                handedOn.push_back({reading.statements[i], bracesAt[i]});
+        }
+        return handedOn;
     }
 };
 
@@ -219,7 +253,7 @@ const std::string kRulePieces[] = {
     "/", "*", "/*", "*/", "//", "\n", "\r\n", ":", "::", "public:", "private:", "protected:", "public :", "#", ";",
     "{", "}", " ", "\t", "    ", "a", "x*y", "a/b", "/ *", "* /", "std::vector<int>", "TWidgetWithALongName",
     "void __fastcall Paint(void)", "__property int Count = {read=FCount};", "class TGauge : public TControl",
-    std::string("\0", 1), "\xff\xe0", "\"",
+    std::string("\0", 1), "\xff\xe0", "\"", "cla", "ss",
 };
 
 // Headers of random pieces long and short, so that the reader's runs begin and
@@ -247,6 +281,90 @@ TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
             ASSERT_EQ(read.braces, expected.braces);
             for (std::size_t pieceSize : kPieceSizes)
                 ASSERT_EQ(ScanInPieces(path, mode, pieceSize), expected.statements) << pieceSize;
+        }
+    }
+}
+
+HandedOnList ReadWanted(const std::string& path, StatementMode mode, const TWantedStarts& wanted)
+{
+    TextModeReader file(path);
+    StatementReader reader(mode);
+    reader.WantOnly(&wanted);
+    HandedOnList handedOn;
+    while (!file.AtEnd()) {
+        if (IsHandedOn(reader.ReadHandedOn(file)))
+            handedOn.push_back({reader.Text(), reader.BraceCount()});
+    }
+    return handedOn;
+}
+
+HandedOnList ScanWantedInPieces(const std::string& bytes, StatementMode mode, const TWantedStarts& wanted,
+                                std::size_t pieceSize)
+{
+    StatementReader reader(mode);
+    reader.WantOnly(&wanted);
+    HandedOnList handedOn;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+        const unsigned char* next = data + at;
+        const unsigned char* const end = data + std::min(bytes.size(), at + pieceSize);
+        while (next != end) {
+            if (reader.ScanHandedOn(next, end))
+                handedOn.push_back({reader.Text(), reader.BraceCount()});
+        }
+    }
+    if (IsHandedOn(reader.EndOfFile()))
+        handedOn.push_back({reader.Text(), reader.BraceCount()});
+    return handedOn;
+}
+
+TWantedStarts StartsOf(std::string_view bytes, std::string_view word)
+{
+    TWantedStarts wanted{{}, word};
+    for (unsigned char c : bytes)
+        wanted.firstBytes[c] = true;
+    return wanted;
+}
+
+// A reader that wants few statements reads the others only for their ends:
+// it must cut the text the same way, count the same braces, and tell which
+// begin with the word even where a line feed or a comment stands in it.
+TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
+{
+    constexpr int kHeaders = 300;
+    constexpr int kPiecesPerHeader = 200;
+    constexpr int kLongHeaderPieces = 5000;  // longer than what the reader looks ahead at once
+    constexpr unsigned kSeed = 3121;
+    constexpr std::size_t kPieceSizes[] = {1, 3, 16, 17, 65, 200};
+    const TWantedStarts kWantedSets[] = {
+        StartsOf("", ""), StartsOf("\",|", "class"), StartsOf("ax{", ""), StartsOf(std::string("\0;}\xff", 4), "x*y"),
+        StartsOf("", "public:"), StartsOf("", "/"), StartsOf("c", "TW"),
+    };
+    // Where the bytes of a statement's beginning are not its text, or are too few to tell.
+    const std::string kWordHeaders[] = {
+        "cla\nss A {", "c/**/lass B {", "cl// x\nass;", "class", "cla", "clas;", "classy;", "  class\tX;\n",
+        "x;cla\r\nss", "/* c */class C;", "c\n\nlass;class;", "public:class D {",
+    };
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kRulePieces) - 1);
+    TempDir dir;
+    for (int i = 0; i < kHeaders + static_cast<int>(std::size(kWordHeaders)); ++i) {
+        std::string header;
+        if (i >= kHeaders)
+            header = kWordHeaders[i - kHeaders];
+        for (int j = 0; i < kHeaders && j < (i % 30 == 0 ? kLongHeaderPieces : kPiecesPerHeader); ++j)
+            header += kRulePieces[piece(random)];
+        const std::string path = dir.Write("random.h", header);
+        const std::string bytes = TextModeBytes(path);
+        for (StatementMode mode : {StatementMode::Member, StatementMode::ClassListing}) {
+            for (const TWantedStarts& wanted : kWantedSets) {
+                SCOPED_TRACE("header: [" + header + "], mode " + std::to_string(static_cast<int>(mode)) +
+                             ", set " + std::to_string(&wanted - kWantedSets));
+                const HandedOnList expected = TRulesReader{bytes, mode}.Wanted(wanted);
+                ASSERT_EQ(ReadWanted(path, mode, wanted), expected);
+                for (std::size_t pieceSize : kPieceSizes)
+                    ASSERT_EQ(ScanWantedInPieces(bytes, mode, wanted, pieceSize), expected) << pieceSize;
+            }
         }
     }
 }

@@ -1,0 +1,105 @@
+// Where the bytes that the statement reader stops at stand in a window of the
+// text, one bit a byte, found sixty-four bytes at a time before the reader
+// walks the window: the walk then hops from one such byte to the next instead
+// of testing the bytes between.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class TByteMap {
+public:
+    enum Kind {
+        kStops,      // ';', '{', '}' and '/': what ends a statement or may open a comment
+        kLineFeeds,  // what ends a dropped line
+        kNonBlanks,  // what begins a statement
+        kKinds,
+    };
+
+    static constexpr std::size_t kBlock = 64;  // bytes, one bit each in a word
+    // At most so many bytes at once: the bytes and their words stay in the
+    // first-level cache, and the walk is seldom cut.
+    static constexpr std::size_t kWindow = 256 * kBlock;
+    using TBlockBits = std::array<std::uint64_t, kKinds>;
+    // Makes the words of a number of whole blocks.
+    using TMapBlocks = void (*)(const unsigned char* begin, std::size_t blocks, TBlockBits* bits);
+    // The forms this processor can run, the portable one first and the widest last.
+    static std::vector<TMapBlocks> Forms();
+
+    TByteMap();  // in the widest form
+    explicit TByteMap(TMapBlocks form);
+
+    // Maps the bytes from begin on, as many as fit and no further than end.
+    void Map(const unsigned char* begin, const unsigned char* end);
+    void Forget() { begin_ = end_ = nullptr; }
+    bool Covers(const unsigned char* p) const { return p >= begin_ && p < end_; }
+    const unsigned char* End() const { return end_; }
+
+    // The first byte of the kind from p on, or End(); p is in the map or at its end.
+    template <Kind kind>
+    const unsigned char* Next(const unsigned char* p) const
+    {
+        const std::size_t at = static_cast<std::size_t>(p - begin_);
+        std::size_t block = at / kBlock;
+        std::uint64_t bits = blocks_[block][kind] >> (at % kBlock);
+        if (bits != 0)
+            return p + std::countr_zero(bits);
+        // From the end on every bit is set, so the search stops there at the latest.
+        do
+            bits = blocks_[++block][kind];
+        while (bits == 0);
+        return begin_ + block * kBlock + std::countr_zero(bits);
+    }
+
+    class TWalk;
+
+private:
+    static constexpr std::size_t kBlocks = kWindow / kBlock;
+
+    TMapBlocks form_;
+    const unsigned char* begin_ = nullptr;
+    const unsigned char* end_ = nullptr;
+    std::array<TBlockBits, kBlocks + 1> blocks_;  // and room for one past the last whole block, all bits set
+};
+
+// A walk through a map from each byte it finds to the next, holding the words
+// of the block it stands in: most bytes it finds lie in the same block.
+class TByteMap::TWalk {
+public:
+    TWalk(const TByteMap& map, const unsigned char* from)
+        : map_(&map),
+          block_(static_cast<std::size_t>(from - map.begin_) / kBlock),
+          words_(map.blocks_[block_]),
+          from_(~std::uint64_t{0} << (static_cast<std::size_t>(from - map.begin_) % kBlock))
+    {
+    }
+
+    // The first byte of the kind from the walk's place on, where the walk
+    // then stands, or the map's end.
+    template <Kind kind>
+    const unsigned char* Find()
+    {
+        std::uint64_t bits = words_[kind] & from_;
+        // From the end on every bit is set, so the search stops there at the latest.
+        while (bits == 0) {
+            words_ = map_->blocks_[++block_];
+            from_ = ~std::uint64_t{0};
+            bits = words_[kind];
+        }
+        const unsigned at = static_cast<unsigned>(std::countr_zero(bits));
+        from_ = ~std::uint64_t{0} << at;
+        return map_->begin_ + block_ * kBlock + at;
+    }
+
+    // The walk moves one byte on from where it stands.
+    void Step() { from_ <<= 1; }
+
+private:
+    const TByteMap* map_;
+    std::size_t block_;
+    TBlockBits words_;
+    std::uint64_t from_;  // the bits of the block from the walk's place on
+};
