@@ -36,8 +36,8 @@ void RegisterMenuItem(Brimvex* expert)
         HostMenuItem* parent = parentReference.Hold(gallery->ParentItem());
         if (!parent)
             return;
-        parent->InsertChildItem(index, kItemCaption, kItemName, "", kNoShortCut, kNoHelpContext, kNoGroupIndex,
-                                flags, BindMenuClick<&Brimvex::MenuClicked>(expert));
+        parent->InsertChildItem(index, kItemCaption, kItemName, "", kNoShortCut, kNoHelpContext, kNoGroupIndex, flags,
+                                BindMenuClick<&Brimvex::MenuClicked>(expert));
     } catch (...) {
     }
 }

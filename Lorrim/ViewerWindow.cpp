@@ -91,7 +91,8 @@ void TForm1::PlaceControls()
     Place(Properties, kPropertiesPlace);
 
     int tabOrder = 0;
-    for (auto [list, place] : {std::pair{ListBox1, kListBox1Place}, {ListBox2, kListBox2Place}, {ListBox3, kListBox3Place}}) {
+    for (auto [list, place] :
+         {std::pair{ListBox1, kListBox1Place}, {ListBox2, kListBox2Place}, {ListBox3, kListBox3Place}}) {
         Place(list, place);
         list->SetItemHeight(kItemHeight);
         list->SetTabOrder(tabOrder++);

@@ -57,8 +57,8 @@ void MeasurePick(const std::filesystem::path& folder)
 {
     const int picked = kClasses - kPickedFromEnd;
     const TOpenedCatalogue wizard(folder, kWizardNaming);
-    const double seconds =
-        BestOfRounds(kRounds, [&] { return TimePick(wizard.Catalogue, CatalogueClassName(picked), std::to_string(picked)); });
+    const double seconds = BestOfRounds(
+        kRounds, [&] { return TimePick(wizard.Catalogue, CatalogueClassName(picked), std::to_string(picked)); });
     const std::vector<std::filesystem::path> files = CatalogueFiles(folder);
     PrintRow("wizard pick (FindClassId and both lists)", seconds, FloorSeconds(files), TotalSize(files));
 }

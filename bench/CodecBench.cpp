@@ -35,31 +35,37 @@ double CopyFloor()
 
 void Cp1251ToUtf8Table(benchmark::State& state)
 {
-    RunLoopBesideFloor(state, [] { benchmark::DoNotOptimize(Cp1251ToUtf8(RussianText())); }, CopyFloor());
+    RunLoopBesideFloor(
+        state, [] { benchmark::DoNotOptimize(Cp1251ToUtf8(RussianText())); }, CopyFloor());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RussianText().size()));
 }
 
 void Utf8ToCp1251Table(benchmark::State& state)
 {
     const std::string utf8 = Cp1251ToUtf8(RussianText());
-    RunLoopBesideFloor(state, [&] { benchmark::DoNotOptimize(Utf8ToCp1251(utf8)); }, CopyFloor());
+    RunLoopBesideFloor(
+        state, [&] { benchmark::DoNotOptimize(Utf8ToCp1251(utf8)); }, CopyFloor());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RussianText().size()));
 }
 
 void FormsRoundTrip(benchmark::State& state)
 {
-    RunLoopBesideFloor(state, [] { benchmark::DoNotOptimize(ToCp1251(FromCp1251(RussianText()))); }, CopyFloor());
+    RunLoopBesideFloor(
+        state, [] { benchmark::DoNotOptimize(ToCp1251(FromCp1251(RussianText()))); }, CopyFloor());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RussianText().size()));
 }
 
 void QtIcuRoundTrip(benchmark::State& state)
 {
-    RunLoopBesideFloor(state, [] {
-        QStringDecoder decoder("windows-1251");
-        QStringEncoder encoder("windows-1251");
-        QString text = decoder.decode(QByteArrayView(RussianText().data(), qsizetype(RussianText().size())));
-        benchmark::DoNotOptimize(encoder.encode(text));
-    }, CopyFloor());
+    RunLoopBesideFloor(
+        state,
+        [] {
+            QStringDecoder decoder("windows-1251");
+            QStringEncoder encoder("windows-1251");
+            QString text = decoder.decode(QByteArrayView(RussianText().data(), qsizetype(RussianText().size())));
+            benchmark::DoNotOptimize(encoder.encode(text));
+        },
+        CopyFloor());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RussianText().size()));
 }
 

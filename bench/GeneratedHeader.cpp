@@ -72,4 +72,3 @@ void WriteGeneratedHeader(const std::string& path, int classes)
     if (!out.flush())
         throw std::runtime_error("cannot write " + path);
 }
-

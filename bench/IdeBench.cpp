@@ -132,7 +132,8 @@ double BestClickToWizardSeconds(const std::filesystem::path& folder)
     Ide ide;
     ide.Start();
     QAction* item = ide.Window().findChild<QAction*>(QString::fromLatin1(kExpertName));
-    Expect(item != nullptr, "the ide shows no item of the expert: " + ide.Window().Messages().join(u'\n').toStdString());
+    Expect(item != nullptr,
+           "the ide shows no item of the expert: " + ide.Window().Messages().join(u'\n').toStdString());
     return BestOfRounds(kRounds, [&] { return TimeClickToWizard(item); });
 }
 
@@ -158,7 +159,8 @@ int main()
         std::filesystem::create_directory(large);
         const double buildSeconds = SecondsOf([&] { BuildLargeCatalogue(large); });
         std::printf("catalogue: %d classes, written in %.1f s; best of %d rounds\n", kClasses, buildSeconds, kRounds);
-        std::printf("reference: the wizard's construction here (TPagesDlg to its filled list); ratio: time / reference\n");
+        std::printf(
+            "reference: the wizard's construction here (TPagesDlg to its filled list); ratio: time / reference\n");
         std::printf("%-40s %12s %8s\n", "operation", "time ms", "ratio");
         const double construction = BestWizardCreationSeconds(large);
         PrintBeside("TPagesDlg to its filled list (reference)", construction, construction);

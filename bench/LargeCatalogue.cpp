@@ -42,11 +42,11 @@ constexpr TMethodShape kMethodShapes[] = {
     {"Graphics::TColor __fastcall ", "(void);"},
     {"virtual void __fastcall ", "(Classes::TComponent* AComponent, Classes::TOperation Operation);"},
 };
-constexpr const char* kMemberNames[] = {"Paint", "Click", "Change",  "SetValue", "GetPercent",
+constexpr const char* kMemberNames[] = {"Paint",  "Click",  "Change",  "SetValue", "GetPercent",
                                         "Loaded", "Resize", "DoEnter", "SetColor", "Notification"};
-constexpr const char* kPropertyNames[] = {"Align", "Caption", "Color", "Font", "Enabled",
+constexpr const char* kPropertyNames[] = {"Align",   "Caption", "Color",    "Font", "Enabled",
                                           "Visible", "OnClick", "OnChange", "Hint", "TabOrder"};
-constexpr const char* kClassStems[] = {"Gauge", "Panel", "Button", "Edit", "ListBox",
+constexpr const char* kClassStems[] = {"Gauge", "Panel", "Button", "Edit",  "ListBox",
                                        "Timer", "Grid",  "Dial",   "Label", "Memo"};
 
 template <typename T, std::size_t N>
@@ -178,8 +178,9 @@ void PrintHeading(const std::filesystem::path& folder, double buildSeconds)
     std::printf("catalogue: %d classes, %d methods, %d properties, %.1f MB, written in %.1f s\n", kClasses,
                 kClasses * kMethodsPerClass, kClasses * kPropertiesPerClass,
                 TotalSize(CatalogueFiles(folder)) / kMegabyte, buildSeconds);
-    std::printf("best of %d rounds; floor: one read() pass over the files an operation reads, one write() of each\n"
-                "file it writes; ratio: time / floor\n",
-                kRounds);
+    std::printf(
+        "best of %d rounds; floor: one read() pass over the files an operation reads, one write() of each\n"
+        "file it writes; ratio: time / floor\n",
+        kRounds);
     std::printf("%-40s %12s %12s %10s %8s\n", "operation", "time ms", "floor ms", "files MB", "ratio");
 }

@@ -18,7 +18,7 @@ inline constexpr int kManyClasses = 100000;  // a class list ten times the large
 inline constexpr int kMethodsPerClass = 50;
 inline constexpr int kPropertiesPerClass = 20;
 inline constexpr int kPickedFromEnd = 10;  // a picked class stands this far before the last one
-inline constexpr int kRounds = 3;          // the best round counts: the others met a busy machine
+inline constexpr int kRounds = 3;  // the best round counts: the others met a busy machine
 
 // How a program names the three tables; both spellings reach the same files.
 struct TTableNaming {

@@ -12,10 +12,11 @@ constexpr int kFloorRounds = 5;
 
 double FloorPerIteration(int iterations, const std::function<void()>& floor)
 {
-    return BestSeconds(kFloorRounds, [&] {
-               for (int i = 0; i < iterations; ++i)
-                   floor();
-           }) /
+    return BestSeconds(kFloorRounds,
+                       [&] {
+                           for (int i = 0; i < iterations; ++i)
+                               floor();
+                       }) /
            iterations;
 }
 

@@ -78,8 +78,8 @@ int main()
         const TempDir work;
         PrintMachineLoad("at start");
         std::printf("best of %d rounds; floor: the three tables made written with one write() each\n", kRounds);
-        std::printf("%8s %10s %12s %10s %10s %8s %12s\n", "classes", "header MB", "import ms", "scan ms",
-                    "floor ms", "ratio", "ms per 1000");
+        std::printf("%8s %10s %12s %10s %10s %8s %12s\n", "classes", "header MB", "import ms", "scan ms", "floor ms",
+                    "ratio", "ms per 1000");
         for (int classes : kClassCounts) {
             const std::string header = work.Path("Generated" + std::to_string(classes) + ".h");
             WriteGeneratedHeader(header, classes);
@@ -93,8 +93,7 @@ int main()
             std::printf("%8d %10.1f %12.1f %10.2f %10.2f %8.0f %12.1f\n", classes,
                         std::filesystem::file_size(header) / kMegabyte, seconds * kMillisecondsPerSecond,
                         scanSeconds * kMillisecondsPerSecond, floorSeconds * kMillisecondsPerSecond,
-                        seconds / floorSeconds,
-                        seconds * kMillisecondsPerSecond * kClassesPerRow / classes);
+                        seconds / floorSeconds, seconds * kMillisecondsPerSecond * kClassesPerRow / classes);
         }
         PrintMachineLoad("at end");
     } catch (const std::exception& failure) {

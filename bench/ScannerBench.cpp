@@ -106,8 +106,8 @@ double TotalMegabytes(const Paths& files)
 
 void PrintSpeed(const char* what, double megabytes, double seconds, double floorSeconds)
 {
-    std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x the floor\n", what, megabytes / seconds, seconds * kMillisecondsPerSecond,
-                seconds / floorSeconds);
+    std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x the floor\n", what, megabytes / seconds,
+                seconds * kMillisecondsPerSecond, seconds / floorSeconds);
 }
 
 // Some class the headers list, for ReadClassMembers: the one in the middle.
@@ -200,8 +200,10 @@ void CompareWithCtags(const TempDir& folder, const Paths& headers)
     std::printf("  universal-ctags over the same files, each on its own, as whole processes, best of %d:\n", kRounds);
     std::printf("  %-36s %8.1f MB/s  %8.1f ms  %6.2f x ListHeaderClasses\n", "universal-ctags (classes)",
                 megabytes / ctagsSeconds, ctagsSeconds * kMillisecondsPerSecond, ctagsSeconds / listSeconds);
-    std::printf("  %-36s %8.1f MB/s  %8.1f ms\n", "ListHeaderClasses", megabytes / listSeconds, listSeconds * kMillisecondsPerSecond);
-    std::printf("  classes found: universal-ctags %zu, ListHeaderClasses %zu\n", TagLines(tags), ListedClasses(headers));
+    std::printf("  %-36s %8.1f MB/s  %8.1f ms\n", "ListHeaderClasses", megabytes / listSeconds,
+                listSeconds * kMillisecondsPerSecond);
+    std::printf("  classes found: universal-ctags %zu, ListHeaderClasses %zu\n", TagLines(tags),
+                ListedClasses(headers));
 }
 
 // The same bytes as one file: where a file's opening no longer counts.

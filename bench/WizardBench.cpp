@@ -65,8 +65,9 @@ void MeasureBaseClassChange(const std::filesystem::path& folder, const TScripted
     dialog->ComboBox1->SetText(picked);
     const double seconds = BestSeconds(kRounds, [&] { dialog->ComboBox1->Change(); });
     ExpectNoBox(script, "ComboBox1Change");
-    Expect(dialog->ListBox1->Items->Count() == kMethodsPerClass && dialog->ListBox3->Items->Count() == kPropertiesPerClass,
-           "the members of " + picked);
+    Expect(
+        dialog->ListBox1->Items->Count() == kMethodsPerClass && dialog->ListBox3->Items->Count() == kPropertiesPerClass,
+        "the members of " + picked);
     const std::vector<std::filesystem::path> files = CatalogueFiles(folder);
     PrintRow("ComboBox1Change, a class near the end", seconds, FloorSeconds(files), TotalSize(files));
 }

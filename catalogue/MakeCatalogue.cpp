@@ -90,8 +90,9 @@ std::optional<TClassFailure> ImportFailure(TImportRun& run, const THeaderClass& 
     names.Add(read.Name);
     std::optional<TClassFailure> refusal;
     try {
-        run.ImportClass(names, 0, read.Properties, read.Methods,
-                        [&](const std::string& reason) { refusal = TClassFailure{false, reason}; });
+        run.ImportClass(names, 0, read.Properties, read.Methods, [&](const std::string& reason) {
+            refusal = TClassFailure{false, reason};
+        });
     } catch (const EMembersNotStored& failure) {
         return TClassFailure{true, failure.Message()};
     } catch (const std::exception& failure) {

@@ -35,7 +35,8 @@ void MapChunks(const unsigned char* begin, std::size_t blocks, TByteMap::TBlockB
         for (std::size_t i = 0; i < TByteMap::kBlock / kByteChunk; ++i) {
             const TByteChunk chunk = LoadChunk(begin + block * TByteMap::kBlock + i * kByteChunk);
             const unsigned shift = i * kByteChunk;
-            stops |= std::uint64_t{LaneBits((chunk == ';') | (chunk == '{') | (chunk == '}') | (chunk == '/'))} << shift;
+            stops |= std::uint64_t{LaneBits((chunk == ';') | (chunk == '{') | (chunk == '}') | (chunk == '/'))}
+                     << shift;
             lineFeeds |= std::uint64_t{LaneBits(chunk == '\n')} << shift;
             const auto controlBlank = static_cast<TByteChunk>(chunk - kFirstControlBlank) <= kControlBlanks;
             blanks |= std::uint64_t{LaneBits((chunk == ' ') | controlBlank)} << shift;
@@ -62,10 +63,11 @@ __attribute__((target("avx2"))) void MapAvx2(const unsigned char* begin, std::si
         std::uint64_t lineFeeds = 0;
         std::uint64_t blanks = 0;
         for (std::size_t half = 0; half < 2; ++half) {
-            const __m256i x = _mm256_loadu_si256(
-                reinterpret_cast<const __m256i*>(begin + block * TByteMap::kBlock + half * kHalf));
-            const __m256i stop = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, semicolon), _mm256_cmpeq_epi8(x, open)),
-                                                 _mm256_or_si256(_mm256_cmpeq_epi8(x, close), _mm256_cmpeq_epi8(x, slash)));
+            const __m256i x =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(begin + block * TByteMap::kBlock + half * kHalf));
+            const __m256i stop =
+                _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, semicolon), _mm256_cmpeq_epi8(x, open)),
+                                _mm256_or_si256(_mm256_cmpeq_epi8(x, close), _mm256_cmpeq_epi8(x, slash)));
             const __m256i control = _mm256_sub_epi8(x, firstControl);
             const __m256i blank = _mm256_or_si256(_mm256_cmpeq_epi8(x, space),
                                                   _mm256_cmpeq_epi8(_mm256_min_epu8(control, controls), control));
@@ -94,8 +96,8 @@ __attribute__((target("avx512bw"))) void MapAvx512(const unsigned char* begin, s
         const __m512i x = _mm512_loadu_si512(begin + block * TByteMap::kBlock);
         const std::uint64_t stops = _mm512_cmpeq_epi8_mask(x, semicolon) | _mm512_cmpeq_epi8_mask(x, open) |
                                     _mm512_cmpeq_epi8_mask(x, close) | _mm512_cmpeq_epi8_mask(x, slash);
-        const std::uint64_t blanks = _mm512_cmpeq_epi8_mask(x, space) |
-                                     _mm512_cmple_epu8_mask(_mm512_sub_epi8(x, firstControl), controls);
+        const std::uint64_t blanks =
+            _mm512_cmpeq_epi8_mask(x, space) | _mm512_cmple_epu8_mask(_mm512_sub_epi8(x, firstControl), controls);
         Store(bits[block], stops, _mm512_cmpeq_epi8_mask(x, lineFeed), blanks);
     }
 }

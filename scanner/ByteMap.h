@@ -13,7 +13,7 @@
 class TByteMap {
 public:
     enum Kind {
-        kStops,      // ';', '{', '}' and '/': what ends a statement or may open a comment
+        kStops,  // ';', '{', '}' and '/': what ends a statement or may open a comment
         kLineFeeds,  // what ends a dropped line
         kNonBlanks,  // what begins a statement
         kKinds,

@@ -150,16 +150,16 @@ public:
     {
         std::size_t offset = 0;
         switch (JudgeMemberStatement(reader.Text(), tokens_, offset)) {
-        case MemberStatement::PassedOver:
-            break;
-        case MemberStatement::ClassHead:
-            current_ = Enter(tokens_.name);
-            HandOnReady();
-            break;
-        case MemberStatement::Other:
-            if (current_)
-                AddMember(reader.Text(), offset, tokens_, current_->Properties, current_->Methods);
-            break;
+            case MemberStatement::PassedOver:
+                break;
+            case MemberStatement::ClassHead:
+                current_ = Enter(tokens_.name);
+                HandOnReady();
+                break;
+            case MemberStatement::Other:
+                if (current_)
+                    AddMember(reader.Text(), offset, tokens_, current_->Properties, current_->Methods);
+                break;
         }
     }
 

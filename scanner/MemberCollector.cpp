@@ -49,8 +49,7 @@ MemberStatement JudgeMemberStatement(const char* statement, MemberTokens& tokens
     return MemberStatement::Other;
 }
 
-void AddMember(const char* statement, std::size_t offset, MemberTokens& tokens, TStrings& properties,
-               TStrings& methods)
+void AddMember(const char* statement, std::size_t offset, MemberTokens& tokens, TStrings& properties, TStrings& methods)
 {
     if (tokens.first == kPropertyKeyword)
         properties.Add(PropertyEntry(statement, offset, tokens));
@@ -58,19 +57,19 @@ void AddMember(const char* statement, std::size_t offset, MemberTokens& tokens, 
         methods.Add(statement);
 }
 
-int CollectMember(int state, const char* statement, const char* className, TStrings& properties,
-                  TStrings& methods, MemberTokens& tokens)
+int CollectMember(int state, const char* statement, const char* className, TStrings& properties, TStrings& methods,
+                  MemberTokens& tokens)
 {
     if (state == kOutsideClass && !MayOpenClass(statement))
         return kOutsideClass;  // only a class head could change anything
     std::size_t offset = 0;
     switch (JudgeMemberStatement(statement, tokens, offset)) {
-    case MemberStatement::PassedOver:
-        return state;
-    case MemberStatement::ClassHead:
-        return tokens.name == className ? kInsideClass : kOutsideClass;
-    case MemberStatement::Other:
-        break;
+        case MemberStatement::PassedOver:
+            return state;
+        case MemberStatement::ClassHead:
+            return tokens.name == className ? kInsideClass : kOutsideClass;
+        case MemberStatement::Other:
+            break;
     }
     if (state == kOutsideClass)
         return kOutsideClass;

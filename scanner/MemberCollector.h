@@ -23,14 +23,14 @@ struct MemberTokens {
 // the statement reader hands it on in member mode, appends what the statement
 // declares for className, and gives the new state. A class head enters or
 // leaves the wanted class; "typedef" and "extern" statements change nothing.
-int CollectMember(int state, const char* statement, const char* className, TStrings& properties,
-                  TStrings& methods, MemberTokens& tokens);
+int CollectMember(int state, const char* statement, const char* className, TStrings& properties, TStrings& methods,
+                  MemberTokens& tokens);
 
 // CollectMember's two steps, for a walk that gathers every class at once.
 enum class MemberStatement {
     PassedOver,  // "typedef" or "extern": changes nothing
-    ClassHead,   // enters the class named in tokens.name, and leaves any other
-    Other,       // a member of the class it stands in, if it declares one
+    ClassHead,  // enters the class named in tokens.name, and leaves any other
+    Other,  // a member of the class it stands in, if it declares one
 };
 // Judges the statement by its first tokens; offset receives where the first ended.
 MemberStatement JudgeMemberStatement(const char* statement, MemberTokens& tokens, std::size_t& offset);

@@ -30,8 +30,8 @@ constexpr bool IsBrace(int c)
     return c == '{' || c == '}';
 }
 constexpr std::string_view kRemovedLabels[] = {"public:", "private:", "protected:"};
-constexpr size_t kLongestLabel = std::max({kRemovedLabels[0].size(), kRemovedLabels[1].size(),
-                                           kRemovedLabels[2].size()});
+constexpr size_t kLongestLabel =
+    std::max({kRemovedLabels[0].size(), kRemovedLabels[1].size(), kRemovedLabels[2].size()});
 constexpr size_t kByteValues = 256;
 
 // Once a statement has begun, every other byte only gets stored. A '*' needs a
@@ -360,20 +360,20 @@ bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end,
     const unsigned char* p = next;
     while (p != end && !ended_) {
         switch (phase_) {
-        case Phase::Start:
-            p = ScanStarts(p, Mapped(p, end), passOver);
-            break;
-        case Phase::Statement:
-        case Phase::AfterComment:
-            p = kept_ ? ScanStatement(p, end) : ScanUnwanted(p, Mapped(p, end));
-            break;
-        case Phase::Comment:
-            if (PassComment(p, end, commentPrevious_))
-                phase_ = Phase::AfterComment;
-            break;
-        case Phase::DroppedLine:
-            p = PassDroppedLine(p, Mapped(p, end));
-            break;
+            case Phase::Start:
+                p = ScanStarts(p, Mapped(p, end), passOver);
+                break;
+            case Phase::Statement:
+            case Phase::AfterComment:
+                p = kept_ ? ScanStatement(p, end) : ScanUnwanted(p, Mapped(p, end));
+                break;
+            case Phase::Comment:
+                if (PassComment(p, end, commentPrevious_))
+                    phase_ = Phase::AfterComment;
+                break;
+            case Phase::DroppedLine:
+                p = PassDroppedLine(p, Mapped(p, end));
+                break;
         }
         if (passOver && ended_ && !IsHandedOn(outcome_))
             Begin();

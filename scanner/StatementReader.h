@@ -19,14 +19,14 @@ constexpr std::size_t kStatementLimit = 1024 * 1024;
 
 enum class StatementMode {
     ClassListing,  // also counts every brace read from the file
-    Member,        // also removes the labels "public:", "private:" and "protected:"
+    Member,  // also removes the labels "public:", "private:" and "protected:"
 };
 
 enum class StatementOutcome {
     Complete,  // ended by its terminator, which is the text's last character
-    Cut,       // the file ended; the text is what was gathered, possibly empty
-    Dropped,   // a preprocessor line or a line comment began; nothing to hand on
-    TooLong,   // complete or cut, but longer than kStatementLimit; nothing to hand on
+    Cut,  // the file ended; the text is what was gathered, possibly empty
+    Dropped,  // a preprocessor line or a line comment began; nothing to hand on
+    TooLong,  // complete or cut, but longer than kStatementLimit; nothing to hand on
     Unwanted,  // complete or cut, but it does not begin as the consumer wants; its text is not kept
 };
 
@@ -94,17 +94,17 @@ private:
     enum class Start : unsigned char {
         Unwanted,
         Kept,
-        Word,         // kept while its text may begin with the word
+        Word,  // kept while its text may begin with the word
         DroppedLine,  // '#'
-        Slash,        // a line comment, a comment, or a kept statement
+        Slash,  // a line comment, a comment, or a kept statement
     };
 
     enum class Phase {
-        Start,         // nothing stored yet, no '/' waiting for the byte after it
+        Start,  // nothing stored yet, no '/' waiting for the byte after it
         Statement,
-        Comment,       // inside "/*", its '/' taken back from the text
+        Comment,  // inside "/*", its '/' taken back from the text
         AfterComment,  // the character after "*/" is stored without further tests
-        DroppedLine,   // read and thrown away up to the line feed
+        DroppedLine,  // read and thrown away up to the line feed
     };
 
     StatementOutcome Read(TextModeReader& file, bool passOver);

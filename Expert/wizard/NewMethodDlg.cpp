@@ -47,7 +47,8 @@ TForm2::TForm2(TComponent* owner)
 {
     SetCaption("Новый метод");
     Place(this, kFormPlace);
-    PlaceLabels(this, {{Label1, 8, 16, "Имя метода:"}, {Label2, 8, 40, "Тип возврата:"}, {Label3, 8, 72, "Аргументы:"}});
+    PlaceLabels(this,
+                {{Label1, 8, 16, "Имя метода:"}, {Label2, 8, 40, "Тип возврата:"}, {Label3, 8, 72, "Аргументы:"}});
     PlaceInTabOrder(this, {{MethodName, kMethodNamePlace},
                            {MethodReturn, kMethodReturnPlace},
                            {StringGrid1, kStringGrid1Place},

@@ -143,10 +143,10 @@ TPagesDlg::TPagesDlg(TComponent* owner)
     SetClientHeight(kClientHeight);
     PlacePanels();
     PlaceGeneralPage();
-    PlaceMembersPage({TabSheet2, Label5, "Доступные методы:", Label6, "Генерируемые методы:", ListBox1,
-                      ListBox2, Button3, Button4, Button5, "&Новый"});
-    PlaceMembersPage({TabSheet3, Label7, "Доступные свойства:", Label8, "Генерируемые свойства:",
-                      ListBox3, ListBox4, Button6, Button7, Button8, "&Новое"});
+    PlaceMembersPage({TabSheet2, Label5, "Доступные методы:", Label6, "Генерируемые методы:", ListBox1, ListBox2,
+                      Button3, Button4, Button5, "&Новый"});
+    PlaceMembersPage({TabSheet3, Label7, "Доступные свойства:", Label8, "Генерируемые свойства:", ListBox3, ListBox4,
+                      Button6, Button7, Button8, "&Новое"});
     PageControl1->SetActivePage(TabSheet1);
     PlaceButtonStrip();
     WireHandlers();
@@ -245,7 +245,7 @@ TCatalogue TPagesDlg::Catalogue()
 
 ComponentDescription TPagesDlg::Description() const
 {
-    return {ClassName->Text(),  ComboBox1->Text(),          HeaderFile->Text(),
+    return {ClassName->Text(),  ComboBox1->Text(),           HeaderFile->Text(),
             SourceFile->Text(), ItemTexts(*ListBox2->Items), ItemTexts(*ListBox4->Items)};
 }
 
@@ -272,12 +272,30 @@ void TPagesDlg::ChooseFileInto(TEdit* edit)
         edit->SetText(SaveDialog1->FileName());
 }
 
-void TPagesDlg::Button1Click(TObject* /*Sender*/) { ChooseFileInto(SourceFile); }
-void TPagesDlg::Button2Click(TObject* /*Sender*/) { ChooseFileInto(HeaderFile); }
-void TPagesDlg::Button3Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox1, ListBox2); }
-void TPagesDlg::Button4Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox2, ListBox1); }
-void TPagesDlg::Button6Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox3, ListBox4); }
-void TPagesDlg::Button7Click(TObject* /*Sender*/) { MoveSelectedItem(ListBox4, ListBox3); }
+void TPagesDlg::Button1Click(TObject* /*Sender*/)
+{
+    ChooseFileInto(SourceFile);
+}
+void TPagesDlg::Button2Click(TObject* /*Sender*/)
+{
+    ChooseFileInto(HeaderFile);
+}
+void TPagesDlg::Button3Click(TObject* /*Sender*/)
+{
+    MoveSelectedItem(ListBox1, ListBox2);
+}
+void TPagesDlg::Button4Click(TObject* /*Sender*/)
+{
+    MoveSelectedItem(ListBox2, ListBox1);
+}
+void TPagesDlg::Button6Click(TObject* /*Sender*/)
+{
+    MoveSelectedItem(ListBox3, ListBox4);
+}
+void TPagesDlg::Button7Click(TObject* /*Sender*/)
+{
+    MoveSelectedItem(ListBox4, ListBox3);
+}
 
 void TPagesDlg::Button5Click(TObject* /*Sender*/)
 {

@@ -11,6 +11,6 @@ struct ComponentDescription {
     std::string BaseClassName;
     std::string HeaderFileName;  // included by the source file as it stands
     std::string SourceFileName;
-    std::vector<std::string> MethodItems;    // member declarations, normally ending with ";"
+    std::vector<std::string> MethodItems;  // member declarations, normally ending with ";"
     std::vector<std::string> PropertyItems;  // a name alone, or a type, a space and a name
 };

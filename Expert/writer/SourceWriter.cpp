@@ -41,8 +41,7 @@ void WriteComponentSource(TextModeWriter& out, const ComponentDescription& descr
     WriteMethodBodies(out, className, description.MethodItems);
 }
 
-void WriteMethodBodies(TextModeWriter& out, const std::string& className,
-                       const std::vector<std::string>& methodItems)
+void WriteMethodBodies(TextModeWriter& out, const std::string& className, const std::vector<std::string>& methodItems)
 {
     for (const std::string& item : methodItems) {
         out.WriteLine(MethodDefinitionLine(className, item));

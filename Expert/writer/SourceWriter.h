@@ -13,5 +13,4 @@ void WriteComponentSource(TextModeWriter& out, const ComponentDescription& descr
 
 // Per item: its first token, the class name and "::", then the rest of the item
 // with its last character dropped; then an empty body.
-void WriteMethodBodies(TextModeWriter& out, const std::string& className,
-                       const std::vector<std::string>& methodItems);
+void WriteMethodBodies(TextModeWriter& out, const std::string& className, const std::vector<std::string>& methodItems);

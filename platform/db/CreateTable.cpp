@@ -24,11 +24,13 @@ namespace {
 
 constexpr const char* kTemporarySuffix = ".XXXXXX";
 
-[[noreturn]] void CannotCreate(const std::string& path, const std::string& why) {
+[[noreturn]] void CannotCreate(const std::string& path, const std::string& why)
+{
     throw EDatabaseError("Cannot create table " + path + ": " + why);
 }
 
-bool ValidFieldName(const std::string& name) {
+bool ValidFieldName(const std::string& name)
+{
     if (name.empty() || name.size() > dbf::kMaxFieldNameLength)
         return false;
     for (char c : name)
@@ -37,14 +39,16 @@ bool ValidFieldName(const std::string& name) {
     return true;
 }
 
-std::string UpperCase(std::string text) {
+std::string UpperCase(std::string text)
+{
     for (char& c : text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
 
-std::string Descriptor(const TFieldDef& field) {
+std::string Descriptor(const TFieldDef& field)
+{
     std::string descriptor(dbf::kDescriptorSize, '\0');
     std::string name = UpperCase(field.Name);
     std::memcpy(descriptor.data(), name.data(), name.size());
@@ -53,7 +57,8 @@ std::string Descriptor(const TFieldDef& field) {
     return descriptor;
 }
 
-std::string EmptyTable(const std::string& path, const std::vector<TFieldDef>& fields) {
+std::string EmptyTable(const std::string& path, const std::vector<TFieldDef>& fields)
+{
     if (fields.empty())
         CannotCreate(path, "no fields given");
     std::string descriptors;
@@ -62,8 +67,8 @@ std::string EmptyTable(const std::string& path, const std::vector<TFieldDef>& fi
         if (!ValidFieldName(field.Name))
             CannotCreate(path, "the field name \"" + field.Name + "\" is not 1-10 letters, digits or '_'");
         if (field.Width < 1 || field.Width > dbf::kMaxCharacterWidth)
-            CannotCreate(path, "the width " + std::to_string(field.Width) + " of field " + field.Name +
-                                   " is not 1-" + std::to_string(dbf::kMaxCharacterWidth));
+            CannotCreate(path, "the width " + std::to_string(field.Width) + " of field " + field.Name + " is not 1-" +
+                                   std::to_string(dbf::kMaxCharacterWidth));
         for (std::size_t at = 0; at < descriptors.size(); at += dbf::kDescriptorSize)
             if (descriptors.compare(at, dbf::kFieldNameSize, Descriptor(field), 0, dbf::kFieldNameSize) == 0)
                 CannotCreate(path, "the field " + field.Name + " is given twice");
@@ -86,25 +91,29 @@ std::string EmptyTable(const std::string& path, const std::vector<TFieldDef>& fi
     return file;
 }
 
-void WriteWhole(int fd, const std::string& bytes, const std::string& path) {
+void WriteWhole(int fd, const std::string& bytes, const std::string& path)
+{
     if (int error = WriteAll(fd, bytes); error != 0)
         CannotCreate(path, SystemErrorText(error));
 }
 
 // mkstemp makes the file private; the table gets what any new file would.
-mode_t ModeForNewFiles() {
+mode_t ModeForNewFiles()
+{
     mode_t mask = ::umask(0);
     ::umask(mask);
     return kNewFileMode & ~mask;
 }
 
 // vfat and CIFS without Unix extensions have neither hard links nor modes.
-bool NoUnixFiles(int error) {
+bool NoUnixFiles(int error)
+{
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
 }
 
 // Gives false, having left nothing behind, where the file system has no hard links.
-bool PlaceByLink(const std::string& path, const std::string& bytes) {
+bool PlaceByLink(const std::string& path, const std::string& bytes)
+{
     const std::string target = ToFileSystemName(path);
     std::string temporary = target + kTemporarySuffix;
     TFileDescriptor fd(::mkstemp(temporary.data()));
@@ -116,8 +125,8 @@ bool PlaceByLink(const std::string& path, const std::string& bytes) {
         ::unlink(temporary.c_str());
         throw;
     }
-    bool placed = ::fchmod(fd.Get(), ModeForNewFiles()) == 0 && fd.Close() == 0 &&
-                  ::link(temporary.c_str(), target.c_str()) == 0;
+    bool placed =
+        ::fchmod(fd.Get(), ModeForNewFiles()) == 0 && fd.Close() == 0 && ::link(temporary.c_str(), target.c_str()) == 0;
     int error = errno;
     ::unlink(temporary.c_str());
     if (placed)
@@ -129,7 +138,8 @@ bool PlaceByLink(const std::string& path, const std::string& bytes) {
 
 // Still one creator of two wins; a reader may meet the file for the moment
 // before its bytes are in, and is then told it is no valid table.
-void CreateExclusively(const std::string& path, const std::string& bytes) {
+void CreateExclusively(const std::string& path, const std::string& bytes)
+{
     TOpenedFile file = OpenRegularFile(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen())
         CannotCreate(path, file.Error() == EEXIST ? std::string("the file exists") : file.Failure());
@@ -146,7 +156,8 @@ void CreateExclusively(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fields) {
+void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fields)
+{
     std::string bytes = EmptyTable(path, fields);
     // The engine would open the new file in place of the old one.
     if (std::string existing = ExistingTableFile(path); existing != path)

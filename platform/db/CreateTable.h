@@ -9,7 +9,7 @@
 
 struct TFieldDef {
     std::string Name;  // 1-10 ASCII letters, digits or '_', stored in upper case
-    int Width;         // 1-254
+    int Width;  // 1-254
 };
 
 void CreateDBaseTable(const std::string& path, const std::vector<TFieldDef>& fields);

@@ -27,7 +27,8 @@ namespace {
 
 constexpr std::size_t kReadBlockBytes = 256 * 1024;  // fewer reads for a filter walking a large table
 
-std::string SystemError(int error) {
+std::string SystemError(int error)
+{
     if (error == ENOSPC)
         return "no space left on the device";
     if (error == EFBIG)
@@ -37,13 +38,15 @@ std::string SystemError(int error) {
 
 // A current directory that was removed has no absolute name; the name as given
 // then fails the open itself.
-std::string AbsoluteName(const std::string& path) {
+std::string AbsoluteName(const std::string& path)
+{
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(ToFileSystemName(path), error);
     return error ? ToFileSystemName(path) : absolute.string();
 }
 
-int OpenShared(const std::string& path, bool& writable) {
+int OpenShared(const std::string& path, bool& writable)
+{
     TOpenedFile file = OpenRegularFile(path, O_RDWR);
     writable = file.IsOpen();
     if (!file.IsOpen() && (file.Error() == EACCES || file.Error() == EROFS || file.Error() == EPERM))
@@ -56,9 +59,8 @@ int OpenShared(const std::string& path, bool& writable) {
 }  // namespace
 
 TDbfFile::TDbfFile(const std::string& path)
-    : path_(path),
-      absolutePath_(AbsoluteName(path)),
-      fd_(OpenShared(path_, writable_)) {
+    : path_(path), absolutePath_(AbsoluteName(path)), fd_(OpenShared(path_, writable_))
+{
     // The size is taken after the header: an appender grows the file
     // before it counts the new record, never after.
     std::string head(dbf::kMaxHeaderLength, '\0');
@@ -75,28 +77,32 @@ TDbfFile::TDbfFile(const std::string& path)
     DropBlock();
 }
 
-std::uint64_t TDbfFile::FileSize() const {
+std::uint64_t TDbfFile::FileSize() const
+{
     struct stat status {};
     if (::fstat(fd_.Get(), &status) != 0)
         throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError(errno));
     return static_cast<std::uint64_t>(status.st_size);
 }
 
-std::uint64_t TDbfFile::RecordsEnd(std::uint32_t count) const {
+std::uint64_t TDbfFile::RecordsEnd(std::uint32_t count) const
+{
     return layout_.HeaderLength + static_cast<std::uint64_t>(count) * layout_.RecordLength;
 }
 
 // Device and inode tell the file. They are taken once: the open descriptor
 // keeps the inode from going to another file, and a name that still leads to
 // it means it was not removed.
-void TDbfFile::CheckStillTheTable() const {
+void TDbfFile::CheckStillTheTable() const
+{
     struct stat named {};
     if (::stat(absolutePath_.c_str(), &named) != 0 || named.st_dev != device_ || named.st_ino != inode_)
         throw EDatabaseError("Table " + path_ +
                              " was replaced or removed by another program since it was opened: open it again");
 }
 
-std::size_t TDbfFile::ReadUpTo(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const {
+std::size_t TDbfFile::ReadUpTo(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const
+{
     std::size_t done = 0;
     while (done < size) {
         ssize_t got = ::pread(fd_.Get(), out + done, size - done, static_cast<off_t>(offset + done));
@@ -111,20 +117,23 @@ std::size_t TDbfFile::ReadUpTo(char* out, std::size_t size, std::uint64_t offset
     return done;
 }
 
-unsigned char TDbfFile::ByteAt(std::uint64_t offset) const {
+unsigned char TDbfFile::ByteAt(std::uint64_t offset) const
+{
     char byte = 0;
     ReadExactly(&byte, 1, offset, "byte " + std::to_string(offset));
     return static_cast<unsigned char>(byte);
 }
 
-void TDbfFile::ReadExactly(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const {
+void TDbfFile::ReadExactly(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const
+{
     if (ReadUpTo(out, size, offset, what) < size)
         throw EDatabaseError("Table " + path_ + " ends before " + what);
 }
 
 // After a short write the rest is written again, so that the error says why
 // the disk took no more (a full disk, a size limit).
-void TDbfFile::WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what) {
+void TDbfFile::WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what)
+{
     if (int error = WriteAll(fd_.Get(), std::string_view(bytes, size), offset); error != 0)
         throw EDatabaseError("Cannot write " + what + " of table " + path_ + ": " + SystemError(error));
 }
@@ -133,7 +142,8 @@ void TDbfFile::WriteExactly(const char* bytes, std::size_t size, std::uint64_t o
 // is compared with the one read at open: a table that another program rewrote
 // in place (the same file, other fields) must not be read or written with the
 // old one.
-TDbfFile::THeaderState TDbfFile::CurrentHeader() const {
+TDbfFile::THeaderState TDbfFile::CurrentHeader() const
+{
     std::string head(DescriptorsEnd(layout_), '\0');
     head.resize(ReadUpTo(head.data(), head.size(), 0, "its header"));
     if (head.size() < DescriptorsEnd(layout_) || LayoutBytes(head, layout_) != layoutBytes_)
@@ -142,7 +152,8 @@ TDbfFile::THeaderState TDbfFile::CurrentHeader() const {
             static_cast<unsigned char>(head[dbf::kTransactionOffset]) != dbf::kTransactionComplete};
 }
 
-std::uint32_t TDbfFile::Reread() {
+std::uint32_t TDbfFile::Reread()
+{
     if (heldCount_) {
         readable_ = *heldCount_;
         DropBlock();
@@ -157,12 +168,14 @@ std::uint32_t TDbfFile::Reread() {
 
 // The block starts out past the end, so that the first read after a reread
 // fits both a forward and a backward walk.
-void TDbfFile::DropBlock() {
+void TDbfFile::DropBlock()
+{
     blockFirst_ = readable_;
     blockCount_ = 0;
 }
 
-const char* TDbfFile::ReadBlockOf(std::uint32_t index) {
+const char* TDbfFile::ReadBlockOf(std::uint32_t index)
+{
     if (index >= readable_)
         throw EDatabaseError("Table " + path_ + " has no record " + std::to_string(index + 1));
     std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
@@ -181,20 +194,23 @@ const char* TDbfFile::ReadBlockOf(std::uint32_t index) {
     return block_.data() + static_cast<std::size_t>(index - blockFirst_) * layout_.RecordLength;
 }
 
-void TDbfFile::CheckWritable() const {
+void TDbfFile::CheckWritable() const
+{
     if (!writable_)
         throw EDatabaseError("Cannot append to table " + path_ + ": the file is read-only");
 }
 
 // Checked before the wait: a file no longer the table fails at once.
-void TDbfFile::CheckAppendable() const {
+void TDbfFile::CheckAppendable() const
+{
     CheckWritable();
     CheckStillTheTable();
 }
 
 // The holder counts before it appends (a class number): what a killed append
 // left goes first, so that the count is the records readers see.
-void TDbfFile::LockAppends() {
+void TDbfFile::LockAppends()
+{
     CheckAppendable();
     if (appendLock_)
         return;
@@ -207,13 +223,15 @@ void TDbfFile::LockAppends() {
     }
 }
 
-void TDbfFile::UnlockAppends() noexcept {
+void TDbfFile::UnlockAppends() noexcept
+{
     heldCount_.reset();
     EndAppends();
     appendLock_.reset();
 }
 
-std::uint32_t TDbfFile::Append(const std::string& records) {
+std::uint32_t TDbfFile::Append(const std::string& records)
+{
     if (appendLock_)
         return AppendLocked(records);
     CheckAppendable();
@@ -226,7 +244,8 @@ std::uint32_t TDbfFile::Append(const std::string& records) {
 // and the transaction byte tells the next append what a killed one left.
 // The name was checked before the lock was taken; a rename since then is
 // found by the check after the count.
-std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
+std::uint32_t TDbfFile::AppendLocked(const std::string& records)
+{
     const std::uint32_t count = heldCount_ ? *heldCount_ : CountForAppend();
     heldCount_.reset();  // the file's count is uncertain until this append is through
     const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
@@ -272,7 +291,8 @@ std::uint32_t TDbfFile::AppendLocked(const std::string& records) {
 // damage, and is refused without touching the file. A count one above the
 // whole records is a last record cut off, which is dropped and uncounted
 // before anything is written after it.
-std::uint32_t TDbfFile::CountForAppend() {
+std::uint32_t TDbfFile::CountForAppend()
+{
     const THeaderState header = CurrentHeader();
     std::uint32_t count = header.Count;
     const std::uint64_t size = FileSize();
@@ -299,7 +319,8 @@ std::uint32_t TDbfFile::CountForAppend() {
 
 // Every record begun past the count is marked deleted; a last single byte may
 // be the end mark after them.
-bool TDbfFile::OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) const {
+bool TDbfFile::OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) const
+{
     for (std::uint64_t at = RecordsEnd(count); at < size; at += layout_.RecordLength) {
         const unsigned char flag = ByteAt(at);
         if (flag != dbf::kRecordDeleted && !(flag == dbf::kEndOfFile && at + 1 == size))
@@ -308,7 +329,8 @@ bool TDbfFile::OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) co
     return true;
 }
 
-std::uint32_t TDbfFile::DropHiddenTail(std::uint32_t count) {
+std::uint32_t TDbfFile::DropHiddenTail(std::uint32_t count)
+{
     std::uint32_t kept = count;
     while (kept > 0 && ByteAt(RecordsEnd(kept - 1)) == dbf::kRecordDeleted)
         --kept;
@@ -322,7 +344,8 @@ std::uint32_t TDbfFile::DropHiddenTail(std::uint32_t count) {
 // Never throws: what stops the write is handed on with the number of records
 // that made it whole. A record begun but not ended is cut off again; when even
 // that fails nothing is kept, and the next append cuts it.
-TDbfFile::THiddenWrite TDbfFile::WriteHidden(const std::string& records, std::uint32_t count) {
+TDbfFile::THiddenWrite TDbfFile::WriteHidden(const std::string& records, std::uint32_t count)
+{
     const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
     std::string hidden = records;
     for (std::size_t at = 0; at < hidden.size(); at += layout_.RecordLength)
@@ -335,7 +358,8 @@ TDbfFile::THiddenWrite TDbfFile::WriteHidden(const std::string& records, std::ui
         THiddenWrite written{0, std::current_exception()};
         try {
             const std::uint64_t size = FileSize();
-            const std::uint64_t whole = size > RecordsEnd(count) ? (size - RecordsEnd(count)) / layout_.RecordLength : 0;
+            const std::uint64_t whole =
+                size > RecordsEnd(count) ? (size - RecordsEnd(count)) / layout_.RecordLength : 0;
             written.Records = static_cast<std::uint32_t>(std::min<std::uint64_t>(adding, whole));
             if (written.Records == adding)  // only the end mark is missing, which readers do without
                 return {adding, nullptr};
@@ -349,14 +373,16 @@ TDbfFile::THiddenWrite TDbfFile::WriteHidden(const std::string& records, std::ui
 
 // The check after the count: a rename over the table since the last check
 // would send the records where no one finds them.
-void TDbfFile::CountHidden(std::uint32_t count, std::uint32_t written) {
+void TDbfFile::CountHidden(std::uint32_t count, std::uint32_t written)
+{
     WriteCount(count + written);
     CheckStillTheTable();
 }
 
 // The append's own error is the one to report; what is left undone here the
 // next append finds by the transaction byte, which stays set.
-void TDbfFile::Undo(std::uint32_t count) noexcept {
+void TDbfFile::Undo(std::uint32_t count) noexcept
+{
     try {
         WriteCount(count);
         CutBackTo(count);
@@ -368,7 +394,8 @@ void TDbfFile::Undo(std::uint32_t count) noexcept {
 
 // The appends under one holding of the lock share one setting of the byte:
 // each one leaves the file as the next one needs it, shown and counted.
-void TDbfFile::BeginAppends() {
+void TDbfFile::BeginAppends()
+{
     if (appendsMarked_)
         return;
     MarkAppend(dbf::kTransactionIncomplete);
@@ -377,7 +404,8 @@ void TDbfFile::BeginAppends() {
 
 // A failure leaves the byte set over records all stored and shown: the next
 // append finds nothing to drop and clears it.
-void TDbfFile::EndAppends() noexcept {
+void TDbfFile::EndAppends() noexcept
+{
     if (!appendsMarked_)
         return;
     try {
@@ -389,16 +417,19 @@ void TDbfFile::EndAppends() noexcept {
 
 // What a failed append left is the next append's to find: the byte stays set
 // when the lock goes.
-void TDbfFile::LeaveAppendsMarked() noexcept {
+void TDbfFile::LeaveAppendsMarked() noexcept
+{
     appendsMarked_ = false;
 }
 
-void TDbfFile::MarkAppend(unsigned char state) {
+void TDbfFile::MarkAppend(unsigned char state)
+{
     const char byte = static_cast<char>(state);
     WriteExactly(&byte, sizeof byte, dbf::kTransactionOffset, "the header");
 }
 
-void TDbfFile::CutBackTo(std::uint32_t count) {
+void TDbfFile::CutBackTo(std::uint32_t count)
+{
     std::uint64_t end = RecordsEnd(count);
     if (::ftruncate(fd_.Get(), static_cast<off_t>(end)) != 0)
         throw EDatabaseError("Cannot cut table " + path_ + " back to its " + std::to_string(count) +
@@ -407,7 +438,8 @@ void TDbfFile::CutBackTo(std::uint32_t count) {
     WriteExactly(&mark, sizeof mark, end, "the end mark");
 }
 
-void TDbfFile::WriteCount(std::uint32_t count) {
+void TDbfFile::WriteCount(std::uint32_t count)
+{
     char update[dbf::kUpdatableHeaderBytes];
     dbf::WriteUpdateDate(update);
     dbf::WriteUInt32(update + dbf::kRecordCountOffset - dbf::kDateOffset, count);

@@ -32,7 +32,8 @@ public:
     std::uint32_t Reread();
     // The bytes of record index, which must lie below what Reread last gave.
     // Inline for a record of the block at hand: a filter walks every record.
-    const char* Record(std::uint32_t index) {
+    const char* Record(std::uint32_t index)
+    {
         if (index - blockFirst_ < blockCount_)
             return block_.data() + static_cast<std::size_t>(index - blockFirst_) * layout_.RecordLength;
         return ReadBlockOf(index);
@@ -52,7 +53,7 @@ private:
         bool AppendIncomplete;  // an append of ours has not finished
     };
     struct THiddenWrite {
-        std::uint32_t Records;       // written whole
+        std::uint32_t Records;  // written whole
         std::exception_ptr Failure;  // what stopped the rest
     };
 

@@ -7,7 +7,8 @@ namespace dbf {
 
 constexpr int kTmYearBase = 1900;  // std::tm counts years from here
 
-void WriteUpdateDate(char* out) {
+void WriteUpdateDate(char* out)
+{
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

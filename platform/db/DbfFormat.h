@@ -90,22 +90,26 @@ inline constexpr char kNullFlagsField = '0';
 inline constexpr int kBitsPerByte = 8;
 inline constexpr int kYearBase = 1900;
 
-inline std::uint16_t ReadUInt16(std::string_view bytes, std::size_t offset) {
+inline std::uint16_t ReadUInt16(std::string_view bytes, std::size_t offset)
+{
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[offset]) |
                                       static_cast<unsigned char>(bytes[offset + 1]) << 8);
 }
 
-inline std::uint32_t ReadUInt32(std::string_view bytes, std::size_t offset) {
+inline std::uint32_t ReadUInt32(std::string_view bytes, std::size_t offset)
+{
     return static_cast<std::uint32_t>(ReadUInt16(bytes, offset)) |
            static_cast<std::uint32_t>(ReadUInt16(bytes, offset + 2)) << 16;
 }
 
-inline void WriteUInt16(char* out, std::uint16_t value) {
+inline void WriteUInt16(char* out, std::uint16_t value)
+{
     out[0] = static_cast<char>(value & 0xFF);
     out[1] = static_cast<char>(value >> 8);
 }
 
-inline void WriteUInt32(char* out, std::uint32_t value) {
+inline void WriteUInt32(char* out, std::uint32_t value)
+{
     WriteUInt16(out, static_cast<std::uint16_t>(value & 0xFFFF));
     WriteUInt16(out + 2, static_cast<std::uint16_t>(value >> 16));
 }

@@ -10,36 +10,41 @@
 
 namespace {
 
-[[noreturn]] void Untrusted(const std::string& fileName, const std::string& what) {
+[[noreturn]] void Untrusted(const std::string& fileName, const std::string& what)
+{
     throw EDatabaseError("Table " + fileName + " is not a valid dBase file: " + what);
 }
 
-std::string Hex(unsigned value) {
+std::string Hex(unsigned value)
+{
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", value);
     return text;
 }
 
-bool KnownVersion(unsigned char version) {
+bool KnownVersion(unsigned char version)
+{
     switch (version) {
-    case dbf::kVersionDBase3:
-    case dbf::kVersionDBase3Memo:
-    case dbf::kVersionDBase4Memo:
-    case dbf::kVersionFoxProMemo:
-    case dbf::kVersionVisualFoxPro:
-    case dbf::kVersionVisualFoxProAutoIncrement:
-    case dbf::kVersionVisualFoxProVarchar:
-        return true;
-    default:
-        return false;
+        case dbf::kVersionDBase3:
+        case dbf::kVersionDBase3Memo:
+        case dbf::kVersionDBase4Memo:
+        case dbf::kVersionFoxProMemo:
+        case dbf::kVersionVisualFoxPro:
+        case dbf::kVersionVisualFoxProAutoIncrement:
+        case dbf::kVersionVisualFoxProVarchar:
+            return true;
+        default:
+            return false;
     }
 }
 
-bool IsVisualFoxPro(unsigned char version) {
+bool IsVisualFoxPro(unsigned char version)
+{
     return version >= dbf::kVersionVisualFoxPro && version <= dbf::kVersionVisualFoxProVarchar;
 }
 
-std::string FieldName(std::string_view descriptor) {
+std::string FieldName(std::string_view descriptor)
+{
     std::string_view name = descriptor.substr(0, dbf::kFieldNameSize);
     name = name.substr(0, name.find('\0'));
     while (!name.empty() && name.back() == dbf::kBlank)
@@ -47,7 +52,8 @@ std::string FieldName(std::string_view descriptor) {
     return std::string(name);
 }
 
-int FieldWidth(std::string_view descriptor) {
+int FieldWidth(std::string_view descriptor)
+{
     int width = static_cast<unsigned char>(descriptor[dbf::kFieldWidthOffset]);
     if (descriptor[dbf::kFieldTypeOffset] == dbf::kCharacterField)
         width |= static_cast<unsigned char>(descriptor[dbf::kFieldWidthHighOffset]) << dbf::kBitsPerByte;
@@ -56,7 +62,8 @@ int FieldWidth(std::string_view descriptor) {
 
 // Visual FoxPro's binary kinds; M, G, W and P hold a binary block number only
 // at width 4, elsewhere ten digits as text.
-bool IsBinary(unsigned char version, const TDbfFieldLayout& field) {
+bool IsBinary(unsigned char version, const TDbfFieldLayout& field)
+{
     constexpr std::string_view kBinaryTypes = "IBYTQ0";
     constexpr std::string_view kBlockTypes = "MGWP";
     constexpr int kBinaryBlockWidth = 4;
@@ -66,12 +73,14 @@ bool IsBinary(unsigned char version, const TDbfFieldLayout& field) {
            (kBlockTypes.find(field.Type) != std::string_view::npos && field.Width == kBinaryBlockWidth);
 }
 
-bool HasLengthBit(char type) {
+bool HasLengthBit(char type)
+{
     return type == 'V' || type == 'Q';
 }
 
 // Gives each nullable field the place of its bit in _NullFlags.
-void PlaceNullFlags(std::vector<TDbfFieldLayout>& fields, const std::string& fileName) {
+void PlaceNullFlags(std::vector<TDbfFieldLayout>& fields, const std::string& fileName)
+{
     auto flags = std::find_if(fields.begin(), fields.end(),
                               [](const TDbfFieldLayout& field) { return field.Type == dbf::kNullFlagsField; });
     if (flags == fields.end())
@@ -92,7 +101,8 @@ void PlaceNullFlags(std::vector<TDbfFieldLayout>& fields, const std::string& fil
 
 // Descriptors run from offset 32 to the terminator, which must lie inside the
 // header length; the header length itself is not trusted to count them.
-std::vector<TDbfFieldLayout> ParseFields(std::string_view header, unsigned char version, const std::string& fileName) {
+std::vector<TDbfFieldLayout> ParseFields(std::string_view header, unsigned char version, const std::string& fileName)
+{
     std::vector<TDbfFieldLayout> fields;
     std::size_t at = dbf::kHeaderSize;
     int offset = 1;
@@ -122,7 +132,8 @@ std::vector<TDbfFieldLayout> ParseFields(std::string_view header, unsigned char 
 
 }  // namespace
 
-TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const std::string& fileName) {
+TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const std::string& fileName)
+{
     if (head.size() < dbf::kHeaderSize || fileSize < dbf::kHeaderSize)
         Untrusted(fileName, "the file is shorter than a header");
     TDbfLayout layout;
@@ -133,8 +144,8 @@ TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const s
     layout.HeaderLength = dbf::ReadUInt16(head, dbf::kHeaderLengthOffset);
     layout.RecordLength = dbf::ReadUInt16(head, dbf::kRecordLengthOffset);
     if (layout.HeaderLength > fileSize || layout.HeaderLength > head.size())
-        Untrusted(fileName, "the header length " + std::to_string(layout.HeaderLength) +
-                                " exceeds the file size " + std::to_string(fileSize));
+        Untrusted(fileName, "the header length " + std::to_string(layout.HeaderLength) + " exceeds the file size " +
+                                std::to_string(fileSize));
 
     std::string_view header = head.substr(0, layout.HeaderLength);
     layout.Fields = ParseFields(header, layout.Version, fileName);
@@ -142,9 +153,9 @@ TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const s
     if (IsVisualFoxPro(layout.Version))
         needed += dbf::kVisualFoxProBackLinkSize;
     if (layout.HeaderLength < needed)
-        Untrusted(fileName, "the header length " + std::to_string(layout.HeaderLength) +
-                                " is too small for its " + std::to_string(layout.Fields.size()) +
-                                " fields (" + std::to_string(needed) + " needed)");
+        Untrusted(fileName, "the header length " + std::to_string(layout.HeaderLength) + " is too small for its " +
+                                std::to_string(layout.Fields.size()) + " fields (" + std::to_string(needed) +
+                                " needed)");
 
     const TDbfFieldLayout& lastField = layout.Fields.back();
     auto fieldsLength = static_cast<std::uint32_t>(lastField.Offset + lastField.Width);
@@ -156,16 +167,18 @@ TDbfLayout ParseDbfHeader(std::string_view head, std::uint64_t fileSize, const s
     // readers take it; a larger gap is damage.
     std::uint32_t held = RecordsWithin(layout, layout.RecordCount, fileSize);
     if (layout.RecordCount - held > 1)
-        Untrusted(fileName, "the header counts " + std::to_string(layout.RecordCount) +
-                                " records but the file holds " + std::to_string(held));
+        Untrusted(fileName, "the header counts " + std::to_string(layout.RecordCount) + " records but the file holds " +
+                                std::to_string(held));
     return layout;
 }
 
-std::size_t DescriptorsEnd(const TDbfLayout& layout) {
+std::size_t DescriptorsEnd(const TDbfLayout& layout)
+{
     return dbf::kHeaderSize + layout.Fields.size() * dbf::kDescriptorSize + 1;
 }
 
-std::string LayoutBytes(std::string_view head, const TDbfLayout& layout) {
+std::string LayoutBytes(std::string_view head, const TDbfLayout& layout)
+{
     constexpr std::size_t kLengthsSize = 4;
     std::string bytes(1, head[dbf::kVersionOffset]);
     bytes += head.substr(dbf::kHeaderLengthOffset, kLengthsSize);
@@ -173,7 +186,8 @@ std::string LayoutBytes(std::string_view head, const TDbfLayout& layout) {
     return bytes;
 }
 
-std::uint32_t RecordsWithin(const TDbfLayout& layout, std::uint32_t count, std::uint64_t fileSize) {
+std::uint32_t RecordsWithin(const TDbfLayout& layout, std::uint32_t count, std::uint64_t fileSize)
+{
     if (fileSize <= layout.HeaderLength)
         return 0;
     std::uint64_t room = (fileSize - layout.HeaderLength) / layout.RecordLength;

@@ -14,8 +14,8 @@ struct TDbfFieldLayout {
     int Offset;  // within the record, after the delete flag
     int Width;
     unsigned char Flags = 0;
-    bool Binary = false;     // empty as zero bytes rather than blanks
-    int NullFlagByte = -1;   // where in the record its null bit is; -1 when it has none
+    bool Binary = false;  // empty as zero bytes rather than blanks
+    int NullFlagByte = -1;  // where in the record its null bit is; -1 when it has none
     unsigned char NullFlagMask = 0;
 };
 

@@ -6,7 +6,8 @@
 
 #include "platform/db/DbfFormat.h"
 
-std::string EmptyRecord(const TDbfLayout& layout) {
+std::string EmptyRecord(const TDbfLayout& layout)
+{
     std::string record(layout.RecordLength, dbf::kBlank);
     record[0] = static_cast<char>(dbf::kRecordLive);
     for (const TDbfFieldLayout& field : layout.Fields)
@@ -18,7 +19,8 @@ std::string EmptyRecord(const TDbfLayout& layout) {
     return record;
 }
 
-void MarkNotNull(char* record, const TDbfFieldLayout& field) {
+void MarkNotNull(char* record, const TDbfFieldLayout& field)
+{
     if (field.NullFlagByte >= 0)
         record[field.NullFlagByte] &= static_cast<char>(~field.NullFlagMask);
 }

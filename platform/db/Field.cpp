@@ -14,7 +14,8 @@
 
 TField::TField(TTable& table, TDbfFieldLayout layout) : table_(table), layout_(std::move(layout)) {}
 
-TFieldType TField::DataType() const {
+TFieldType TField::DataType() const
+{
     return layout_.Type == dbf::kCharacterField ? ftString : ftOther;
 }
 
@@ -26,23 +27,27 @@ constexpr std::size_t kStride = kStrideWords * kWord;
 constexpr std::uint64_t kBlankBits = 0x2020202020202020;  // a blank in every byte
 
 // A blank and a NUL are the bytes with no bit set but the blank's.
-bool BlankOrNul(char byte) {
+bool BlankOrNul(char byte)
+{
     return (static_cast<unsigned char>(byte) & ~static_cast<unsigned char>(dbf::kBlank)) == 0;
 }
 
-bool WordBlankOrNul(const char* bytes) {
+bool WordBlankOrNul(const char* bytes)
+{
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, kWord);
     return (word & ~kBlankBits) == 0;
 }
 
-bool StrideBlankOrNul(const char* bytes) {
+bool StrideBlankOrNul(const char* bytes)
+{
     std::uint64_t words[kStrideWords];
     std::memcpy(words, bytes, kStride);
     return ((words[0] | words[1] | words[2] | words[3]) & ~kBlankBits) == 0;
 }
 
-bool OnlyBlanksAndNuls(std::string_view bytes) {
+bool OnlyBlanksAndNuls(std::string_view bytes)
+{
     std::size_t at = 0;
     for (; at + kWord <= bytes.size(); at += kWord)
         if (!WordBlankOrNul(bytes.data() + at))
@@ -52,7 +57,8 @@ bool OnlyBlanksAndNuls(std::string_view bytes) {
 
 // The trailing blanks and NULs dropped, four words at a time while they go
 // whole (a short name in a wide field is mostly blanks), then a word at a time.
-std::string_view TrimmedEnd(std::string_view text) {
+std::string_view TrimmedEnd(std::string_view text)
+{
     while (text.size() >= kStride && StrideBlankOrNul(text.data() + text.size() - kStride))
         text.remove_suffix(kStride);
     while (text.size() >= kWord && WordBlankOrNul(text.data() + text.size() - kWord))
@@ -64,7 +70,8 @@ std::string_view TrimmedEnd(std::string_view text) {
 
 }  // namespace
 
-std::string TField::TextIn(const char* record) const {
+std::string TField::TextIn(const char* record) const
+{
     std::string_view text = TrimmedEnd({record + layout_.Offset, static_cast<std::size_t>(layout_.Width)});
     if (DataType() != ftString)
         while (!text.empty() && text.front() == dbf::kBlank)
@@ -75,7 +82,8 @@ std::string TField::TextIn(const char* record) const {
 // A character field holds value when it starts with it and only blanks and
 // NULs follow; a value that itself ends in one never matches, as the trimmed
 // text cannot end in one.
-bool TField::HoldsText(const char* record, std::string_view value) const {
+bool TField::HoldsText(const char* record, std::string_view value) const
+{
     if (DataType() != ftString)
         return TextIn(record) == value;
     const std::string_view field(record + layout_.Offset, static_cast<std::size_t>(layout_.Width));
@@ -84,7 +92,8 @@ bool TField::HoldsText(const char* record, std::string_view value) const {
     return std::memcmp(field.data(), value.data(), value.size()) == 0 && OnlyBlanksAndNuls(field.substr(value.size()));
 }
 
-std::string TField::AsString() const {
+std::string TField::AsString() const
+{
     const char* record = table_.CurrentRecord();
     if (record == nullptr)
         throw EConvertError(kNoValueMessage);
@@ -95,11 +104,13 @@ std::string TField::AsString() const {
 }
 
 // Made only when it is needed: an import sets fields by the hundred thousand.
-std::string TField::CannotSet() const {
+std::string TField::CannotSet() const
+{
     return "Cannot set field " + layout_.Name + " of table " + table_.OpenedPath();
 }
 
-void TField::SetAsString(const std::string& value) {
+void TField::SetAsString(const std::string& value)
+{
     char* record = table_.AppendBuffer();
     if (DataType() != ftString)
         throw EDatabaseError(CannotSet() + ": it is not a character field");

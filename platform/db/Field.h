@@ -16,7 +16,7 @@ class TField {
 public:
     TField(TTable& table, TDbfFieldLayout layout);
 
-    std::string AsString() const;                // EConvertError when there is no value
+    std::string AsString() const;  // EConvertError when there is no value
     void SetAsString(const std::string& value);  // only on the record being appended
     int Size() const { return layout_.Width; }  // width in characters
     TFieldType DataType() const;

@@ -19,7 +19,8 @@ namespace {
 constexpr off_t kAppendLockOffset = off_t{1} << 56;
 constexpr std::chrono::microseconds kFirstPause{100};
 
-int Request(int fd, short type) {
+int Request(int fd, short type)
+{
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
@@ -30,7 +31,8 @@ int Request(int fd, short type) {
 
 }  // namespace
 
-TFileLock::TFileLock(int fd, const std::string& fileName) : fd_(fd) {
+TFileLock::TFileLock(int fd, const std::string& fileName) : fd_(fd)
+{
     auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
     auto pause = kFirstPause;
     while (Request(fd, F_WRLCK) != 0) {
@@ -44,6 +46,7 @@ TFileLock::TFileLock(int fd, const std::string& fileName) : fd_(fd) {
     }
 }
 
-TFileLock::~TFileLock() {
+TFileLock::~TFileLock()
+{
     Request(fd_, F_UNLCK);
 }

@@ -22,22 +22,26 @@ constexpr const char* kDBaseExtension = ".dbf";
 
 TTable::TTable() = default;
 
-TTable::~TTable() {
+TTable::~TTable()
+{
     Close();
 }
 
-void TTable::SetActive(bool active) {
+void TTable::SetActive(bool active)
+{
     if (active)
         Open();
     else
         Close();
 }
 
-bool TTable::Active() const {
+bool TTable::Active() const
+{
     return file_ != nullptr;
 }
 
-std::string TTable::FilePath() const {
+std::string TTable::FilePath() const
+{
     std::string name = TableName;
     if (TableType == ttDBase && std::filesystem::path(name).extension().empty())
         name += kDBaseExtension;
@@ -50,11 +54,13 @@ std::string TTable::FilePath() const {
     return directory + name;
 }
 
-const std::string& TTable::OpenedPath() const {
+const std::string& TTable::OpenedPath() const
+{
     return file_->Path();
 }
 
-void TTable::Open() {
+void TTable::Open()
+{
     if (Active())
         return;
     if (TableName.empty())
@@ -75,7 +81,8 @@ void TTable::Open() {
     }
 }
 
-void TTable::Close() {
+void TTable::Close()
+{
     Cancel();
     CancelUpdates();
     hasCurrent_ = false;
@@ -87,50 +94,58 @@ void TTable::Close() {
     fields_.clear();
 }
 
-void TTable::CheckActive() const {
+void TTable::CheckActive() const
+{
     if (!Active())
         throw EDatabaseError("Cannot use table " + FilePath() + ": it is not open");
 }
 
-void TTable::First() {
+void TTable::First()
+{
     CheckActive();
     LeaveAppend();
     Reread();
     eof_ = !SeekForward(0);
 }
 
-void TTable::Last() {
+void TTable::Last()
+{
     CheckActive();
     LeaveAppend();
     Reread();
     eof_ = !SeekBackward(viewBound_);
 }
 
-void TTable::Next() {
+void TTable::Next()
+{
     CheckActive();
     LeaveAppend();
     if (!hasCurrent_ || !SeekForward(current_ + 1))
         eof_ = true;
 }
 
-bool TTable::Eof() const {
+bool TTable::Eof() const
+{
     return eof_;
 }
 
-void TTable::Reread() {
+void TTable::Reread()
+{
     hasCurrent_ = false;
     eof_ = true;
     filterField_ = filtered_ ? FieldByName(filterFieldName_) : nullptr;
     viewBound_ = file_->Reread();
 }
 
-bool TTable::Visible(const char* record) const {
+bool TTable::Visible(const char* record) const
+{
     if (static_cast<unsigned char>(record[0]) == dbf::kRecordDeleted)
         return false;
     return filterField_ == nullptr || filterField_->HoldsText(record, filterValue_);
 }
 
-bool TTable::SeekForward(std::uint32_t from) {
+bool TTable::SeekForward(std::uint32_t from)
+{
     for (std::uint32_t index = from; index < viewBound_; ++index) {
         if (Visible(file_->Record(index))) {
             current_ = index;
@@ -141,7 +156,8 @@ bool TTable::SeekForward(std::uint32_t from) {
     return false;
 }
 
-bool TTable::SeekBackward(std::uint32_t before) {
+bool TTable::SeekBackward(std::uint32_t before)
+{
     for (std::uint32_t index = before; index-- > 0;) {
         if (Visible(file_->Record(index))) {
             current_ = index;
@@ -152,7 +168,8 @@ bool TTable::SeekBackward(std::uint32_t before) {
     return false;
 }
 
-TField* TTable::FieldByName(const std::string& name) {
+TField* TTable::FieldByName(const std::string& name)
+{
     CheckActive();
     for (const auto& field : fields_)
         if (SameNameIgnoringCase(field->FieldName(), name))
@@ -160,12 +177,14 @@ TField* TTable::FieldByName(const std::string& name) {
     throw EDatabaseError("Field " + name + " not found in table " + OpenedPath());
 }
 
-std::int64_t TTable::RecordCount() {
+std::int64_t TTable::RecordCount()
+{
     CheckActive();
     return file_->Reread();
 }
 
-const char* TTable::CurrentRecord() const {
+const char* TTable::CurrentRecord() const
+{
     if (appending_)
         return appendBuffer_.data();
     if (!Active() || !hasCurrent_)
@@ -173,14 +192,16 @@ const char* TTable::CurrentRecord() const {
     return file_->Record(current_);
 }
 
-char* TTable::AppendBuffer() {
+char* TTable::AppendBuffer()
+{
     CheckActive();
     if (!appending_)
         throw EDatabaseError("Cannot set a field of table " + OpenedPath() + ": no record is being appended");
     return appendBuffer_.data();
 }
 
-void TTable::Append() {
+void TTable::Append()
+{
     CheckActive();
     LeaveAppend();
     appendBuffer_ = emptyRecord_;  // into the buffer's room: an import appends many
@@ -188,7 +209,8 @@ void TTable::Append() {
     modified_ = false;
 }
 
-void TTable::Post() {
+void TTable::Post()
+{
     CheckActive();
     if (!appending_)
         throw EDatabaseError("Cannot post to table " + OpenedPath() + ": no record is being appended");
@@ -201,25 +223,29 @@ void TTable::Post() {
     Cancel();
 }
 
-void TTable::StandOnStored(std::uint32_t first, std::uint32_t count) {
+void TTable::StandOnStored(std::uint32_t first, std::uint32_t count)
+{
     viewBound_ = first + count;
     current_ = first + count - 1;
     hasCurrent_ = true;
     eof_ = false;
 }
 
-void TTable::SetCachedUpdates(bool on) {
+void TTable::SetCachedUpdates(bool on)
+{
     if (!on)
         CancelUpdates();
     cachedUpdates_ = on;
 }
 
-bool TTable::CachedUpdates() const {
+bool TTable::CachedUpdates() const
+{
     return cachedUpdates_;
 }
 
 // The records stored before a failure show up at the next First or Last.
-void TTable::ApplyUpdates() {
+void TTable::ApplyUpdates()
+{
     CheckActive();
     if (cachedRecords_.empty())
         return;
@@ -229,18 +255,21 @@ void TTable::ApplyUpdates() {
     StandOnStored(file_->Append(records), count);
 }
 
-void TTable::CancelUpdates() {
+void TTable::CancelUpdates()
+{
     cachedRecords_.clear();
 }
 
-void TTable::Cancel() {
+void TTable::Cancel()
+{
     appending_ = false;
     modified_ = false;
 }
 
 // As the platform did: leaving a new record posts it when a field was set and
 // drops it when none was.
-void TTable::LeaveAppend() {
+void TTable::LeaveAppend()
+{
     if (!appending_)
         return;
     if (modified_)
@@ -249,14 +278,16 @@ void TTable::LeaveAppend() {
         Cancel();
 }
 
-void TTable::SetFilter(const std::string& fieldName, const std::string& value) {
+void TTable::SetFilter(const std::string& fieldName, const std::string& value)
+{
     filterFieldName_ = fieldName;
     filterValue_ = value;
     if (filtered_ && Active())
         First();
 }
 
-void TTable::SetFiltered(bool on) {
+void TTable::SetFiltered(bool on)
+{
     if (on == filtered_)
         return;
     filtered_ = on;
@@ -264,11 +295,13 @@ void TTable::SetFiltered(bool on) {
         First();
 }
 
-bool TTable::Filtered() const {
+bool TTable::Filtered() const
+{
     return filtered_;
 }
 
-TTable::TAppendLock TTable::LockAppends() {
+TTable::TAppendLock TTable::LockAppends()
+{
     CheckActive();
     if (appendLockDepth_ == 0)
         file_->LockAppends();
@@ -276,7 +309,8 @@ TTable::TAppendLock TTable::LockAppends() {
     return TAppendLock(this, openSerial_);
 }
 
-void TTable::ReleaseAppendLock(std::uint64_t openSerial) noexcept {
+void TTable::ReleaseAppendLock(std::uint64_t openSerial) noexcept
+{
     if (openSerial != openSerial_ || !Active() || appendLockDepth_ == 0)
         return;
     if (--appendLockDepth_ == 0)
@@ -286,9 +320,12 @@ void TTable::ReleaseAppendLock(std::uint64_t openSerial) noexcept {
 TTable::TAppendLock::TAppendLock(TTable* table, std::uint64_t openSerial) : table_(table), openSerial_(openSerial) {}
 
 TTable::TAppendLock::TAppendLock(TAppendLock&& other) noexcept
-    : table_(std::exchange(other.table_, nullptr)), openSerial_(other.openSerial_) {}
+    : table_(std::exchange(other.table_, nullptr)), openSerial_(other.openSerial_)
+{
+}
 
-TTable::TAppendLock& TTable::TAppendLock::operator=(TAppendLock&& other) noexcept {
+TTable::TAppendLock& TTable::TAppendLock::operator=(TAppendLock&& other) noexcept
+{
     if (this != &other) {
         Release();
         table_ = std::exchange(other.table_, nullptr);
@@ -297,11 +334,13 @@ TTable::TAppendLock& TTable::TAppendLock::operator=(TAppendLock&& other) noexcep
     return *this;
 }
 
-TTable::TAppendLock::~TAppendLock() {
+TTable::TAppendLock::~TAppendLock()
+{
     Release();
 }
 
-void TTable::TAppendLock::Release() noexcept {
+void TTable::TAppendLock::Release() noexcept
+{
     if (table_ != nullptr)
         std::exchange(table_, nullptr)->ReleaseAppendLock(openSerial_);
 }

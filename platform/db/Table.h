@@ -33,12 +33,12 @@ public:
 
     void SetActive(bool active);
     bool Active() const;
-    void Open();   // and go to the first record
+    void Open();  // and go to the first record
     void Close();  // a record appended but not posted is dropped
 
     // Moves. Leaving a record being appended posts it when a field was set.
     void First();  // rereads the header: records that others appended show up
-    void Last();   // the same
+    void Last();  // the same
     void Next();
     bool Eof() const;
 
@@ -48,7 +48,7 @@ public:
     std::int64_t RecordCount();
 
     void Append();  // a new blank record becomes the current one
-    void Post();    // stores it after the last record in the file, or caches it
+    void Post();  // stores it after the last record in the file, or caches it
     void Cancel();  // drops the record being appended, if any
 
     // While updates are cached, Post keeps each record back instead of storing
@@ -101,7 +101,7 @@ private:
     const std::string& OpenedPath() const;
     void CheckActive() const;
     const char* CurrentRecord() const;  // nullptr when there is none
-    char* AppendBuffer();               // the record being appended; EDatabaseError otherwise
+    char* AppendBuffer();  // the record being appended; EDatabaseError otherwise
     void MarkModified() { modified_ = true; }
     void LeaveAppend();
     void StandOnStored(std::uint32_t first, std::uint32_t count);

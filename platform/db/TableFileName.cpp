@@ -12,7 +12,8 @@
 #include "platform/db/DbErrors.h"
 #include "platform/text/FileName.h"
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+bool SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
@@ -22,7 +23,8 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 namespace {
 
 // The system's name of a directory entry; empty for one Windows-1251 cannot hold.
-std::string EntryName(const std::filesystem::directory_entry& entry) {
+std::string EntryName(const std::filesystem::directory_entry& entry)
+{
     try {
         return FromFileSystemName(entry.path().filename().string());
     } catch (const Exception&) {
@@ -32,7 +34,8 @@ std::string EntryName(const std::filesystem::directory_entry& entry) {
 
 }  // namespace
 
-std::string ExistingTableFile(const std::string& path) {
+std::string ExistingTableFile(const std::string& path)
+{
     struct stat status {};
     if (::lstat(ToFileSystemName(path).c_str(), &status) == 0)
         return path;

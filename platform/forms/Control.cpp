@@ -58,17 +58,47 @@ void TControl::MoveWidget(QWidget* parentWidget)
         widget_->setVisible(!hiddenOnPurpose);
 }
 
-QWidget* TControl::Widget() const { return widget_; }
-QWidget* TControl::ClientWidget() const { return widget_; }
+QWidget* TControl::Widget() const
+{
+    return widget_;
+}
+QWidget* TControl::ClientWidget() const
+{
+    return widget_;
+}
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+int TControl::Left() const
+{
+    return widget_->x();
+}
+int TControl::Top() const
+{
+    return widget_->y();
+}
+int TControl::Width() const
+{
+    return widget_->width();
+}
+int TControl::Height() const
+{
+    return widget_->height();
+}
+void TControl::SetLeft(int left)
+{
+    SetBounds(left, Top(), Width(), Height());
+}
+void TControl::SetTop(int top)
+{
+    SetBounds(Left(), top, Width(), Height());
+}
+void TControl::SetWidth(int width)
+{
+    SetBounds(Left(), Top(), width, Height());
+}
+void TControl::SetHeight(int height)
+{
+    SetBounds(Left(), Top(), Width(), height);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -76,10 +106,22 @@ void TControl::SetBounds(int left, int top, int width, int height)
     widget_->resize(width, height);
 }
 
-bool TControl::Enabled() const { return widget_->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-bool TControl::Visible() const { return !widget_->isHidden(); }
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+bool TControl::Enabled() const
+{
+    return widget_->isEnabled();
+}
+void TControl::SetEnabled(bool enabled)
+{
+    widget_->setEnabled(enabled);
+}
+bool TControl::Visible() const
+{
+    return !widget_->isHidden();
+}
+void TControl::SetVisible(bool visible)
+{
+    widget_->setVisible(visible);
+}
 
 void TControl::SetTabOrder(int tabOrder)
 {
@@ -91,10 +133,9 @@ void TControl::SetTabOrder(int tabOrder)
 void TControl::ChainTabOrder() const
 {
     std::vector<TControl*> ordered;
-    std::copy_if(children_.begin(), children_.end(), std::back_inserter(ordered),
-                 [this](TControl* child) {
-                     return child->tabOrder_ >= 0 && child->widget_->parentWidget() == ClientWidget();
-                 });
+    std::copy_if(children_.begin(), children_.end(), std::back_inserter(ordered), [this](TControl* child) {
+        return child->tabOrder_ >= 0 && child->widget_->parentWidget() == ClientWidget();
+    });
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](TControl* a, TControl* b) { return a->tabOrder_ < b->tabOrder_; });
     // A widget put into a parent goes to the end of the window's focus chain

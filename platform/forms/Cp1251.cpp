@@ -25,10 +25,7 @@ class Cp1251Validator : public QValidator {
 public:
     using QValidator::QValidator;
 
-    State validate(QString& input, int&) const override
-    {
-        return IsCp1251(input) ? Acceptable : Invalid;
-    }
+    State validate(QString& input, int&) const override { return IsCp1251(input) ? Acceptable : Invalid; }
 };
 
 }  // namespace
@@ -68,6 +65,6 @@ void HoldCp1251Text(QLineEdit* line)
 {
     line->setValidator(new Cp1251Validator(line));
     line->setMaxLength(std::numeric_limits<int>::max());  // Qt's default would cut at 32767
-    line->setCompleter(nullptr);                           // an editable combo box's would add to the text
+    line->setCompleter(nullptr);  // an editable combo box's would add to the text
     RefuseAltLetters(line);
 }

@@ -16,12 +16,10 @@ bool TFileDialog::Execute()
     return true;
 }
 
-TOpenDialog::TOpenDialog(TComponent* owner, const std::string& name)
-    : TFileDialog(owner, name, TFileDialogKind::Open)
+TOpenDialog::TOpenDialog(TComponent* owner, const std::string& name) : TFileDialog(owner, name, TFileDialogKind::Open)
 {
 }
 
-TSaveDialog::TSaveDialog(TComponent* owner, const std::string& name)
-    : TFileDialog(owner, name, TFileDialogKind::Save)
+TSaveDialog::TSaveDialog(TComponent* owner, const std::string& name) : TFileDialog(owner, name, TFileDialogKind::Save)
 {
 }

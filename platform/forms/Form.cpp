@@ -36,15 +36,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            form_.PressKey(true);
-            break;
-        case Qt::Key_Escape:
-            form_.PressKey(false);
-            break;
-        default:
-            QWidget::keyPressEvent(event);
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                form_.PressKey(true);
+                break;
+            case Qt::Key_Escape:
+                form_.PressKey(false);
+                break;
+            default:
+                QWidget::keyPressEvent(event);
         }
     }
 
@@ -107,8 +107,14 @@ void TForm::SetCaption(const std::string& caption)
     window_->setWindowTitle(FromCp1251(caption));
 }
 
-int TForm::ClientWidth() const { return client_->width(); }
-int TForm::ClientHeight() const { return client_->height(); }
+int TForm::ClientWidth() const
+{
+    return client_->width();
+}
+int TForm::ClientHeight() const
+{
+    return client_->height();
+}
 
 void TForm::SetClientWidth(int width)
 {
@@ -122,8 +128,14 @@ void TForm::SetClientHeight(int height)
     SetInsideSize(window_->width(), height + MenuHeight());
 }
 
-int TForm::Width() const { return outerWidth_.value_or(FrameSize().width()); }
-int TForm::Height() const { return outerHeight_.value_or(FrameSize().height()); }
+int TForm::Width() const
+{
+    return outerWidth_.value_or(FrameSize().width());
+}
+int TForm::Height() const
+{
+    return outerHeight_.value_or(FrameSize().height());
+}
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {

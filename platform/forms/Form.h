@@ -110,7 +110,8 @@ private:
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     int modalResult_ = mrNone;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>();  // its weak references tell a modal loop that the form went
+    std::shared_ptr<int> lifetime_ =
+        std::make_shared<int>();  // its weak references tell a modal loop that the form went
 };
 
 // Makes a form as the platform does: its constructor builds the controls and sets

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kFontName = "MS Sans Serif";  // asked for; Qt falls back to the desktop's sans font
-constexpr int kFontPixelHeight = 11;                // height -11: 8 points on a 96 dpi screen
+constexpr int kFontPixelHeight = 11;  // height -11: 8 points on a 96 dpi screen
 // Narrower faces, for a desktop whose own sans is wider: DejaVu's condensed face
 // (fonts-dejavu-extra), else Liberation Sans, whose widths are Arial's.
 constexpr std::array kNarrowFallbacks = {"DejaVu Sans Condensed", "Liberation Sans"};

@@ -16,15 +16,15 @@ namespace {
 bool IsMoveKey(int key)
 {
     switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -42,14 +42,14 @@ bool IsOtherButton(const QEvent* event)
     if (!event)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-        return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
-    case QEvent::MouseMove:
-        return !(static_cast<const QMouseEvent*>(event)->buttons() & Qt::LeftButton);
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
+        case QEvent::MouseMove:
+            return !(static_cast<const QMouseEvent*>(event)->buttons() & Qt::LeftButton);
+        default:
+            return false;
     }
 }
 
@@ -71,8 +71,7 @@ public:
     void SetItemHeight(int height) { delegate_->SetItemHeight(height); }
 
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
     {
         QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
         if (command & QItemSelectionModel::Deselect || IsSpaceKey(event) || IsOtherButton(event))
@@ -128,18 +127,18 @@ private:
 TListBox::TListBox(TComponent* owner, const std::string& name)
     : TControl(owner, name, new TListWidget(*this)),
       list_(static_cast<TListWidget*>(Widget())),
-      items_(std::make_unique<TItemStrings>(list_->model(), [this](const std::function<void()>& change) {
-          QSignalBlocker quiet(list_);
-          QPersistentModelIndex selected = SelectedIndex();
-          bool hadSelection = selected.isValid();
-          change();
-          // Qt would select a neighbour of a deleted selected item; the platform selects none.
-          if (hadSelection && !selected.isValid())
-              SetItemIndex(-1);
-      },
-                                            [this](int row, TItemTexts texts) {
-                                                list_->insertItems(row, FromCp1251(texts));
-                                            })),
+      items_(std::make_unique<TItemStrings>(
+          list_->model(),
+          [this](const std::function<void()>& change) {
+              QSignalBlocker quiet(list_);
+              QPersistentModelIndex selected = SelectedIndex();
+              bool hadSelection = selected.isValid();
+              change();
+              // Qt would select a neighbour of a deleted selected item; the platform selects none.
+              if (hadSelection && !selected.isValid())
+                  SetItemIndex(-1);
+          },
+          [this](int row, TItemTexts texts) { list_->insertItems(row, FromCp1251(texts)); })),
       Items(items_.get())
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

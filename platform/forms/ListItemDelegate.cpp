@@ -47,14 +47,15 @@ void TListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int centred = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
     const int baseline = std::min(centred, rect.bottom() + 1 - kHighlightEdge - metrics.descent());
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
-                               .adjusted(margin, 0, -margin, 0);
+    const QRect textRect =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(margin, 0, -margin, 0);
     const QPalette::ColorRole role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
 
     painter->save();
     painter->setClipRect(rect);
     painter->setFont(item.font);
     painter->setPen(item.palette.color(ColorGroup(item), role));
-    painter->drawText(QPoint(textRect.left(), baseline), metrics.elidedText(text, item.textElideMode, textRect.width()));
+    painter->drawText(QPoint(textRect.left(), baseline),
+                      metrics.elidedText(text, item.textElideMode, textRect.width()));
     painter->restore();
 }

@@ -14,12 +14,12 @@ void TPanel::SetBevelOuter(TPanelBevel bevel)
 {
     bevelOuter_ = bevel;
     switch (bevel) {
-    case bvNone:
-        frame_->setFrameStyle(QFrame::NoFrame);
-        break;
-    case bvRaised:
-        frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
+        case bvNone:
+            frame_->setFrameStyle(QFrame::NoFrame);
+            break;
+        case bvRaised:
+            frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            break;
     }
 }
 

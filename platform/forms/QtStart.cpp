@@ -42,7 +42,8 @@ std::vector<THeldMessage>& HeldMessages()
 bool FoundNoDisplay()
 {
     return std::any_of(HeldMessages().begin(), HeldMessages().end(), [](const THeldMessage& message) {
-        return (message.Category == "qt.qpa.xcb" && message.Text.startsWith(QStringLiteral("could not connect to display"))) ||
+        return (message.Category == "qt.qpa.xcb" &&
+                message.Text.startsWith(QStringLiteral("could not connect to display"))) ||
                (message.Category == "qt.qpa.wayland" && message.Text.contains(QStringLiteral("wl_display")));
     });
 }

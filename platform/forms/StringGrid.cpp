@@ -27,8 +27,7 @@ class Cp1251CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -96,7 +95,8 @@ protected:
     {
         QTableWidget::updateGeometries();
         const QRect inside = viewport()->geometry();
-        fixedView_->setGeometry(inside.left(), inside.top(), inside.width(), std::min(FixedRowsHeight(), inside.height()));
+        fixedView_->setGeometry(inside.left(), inside.top(), inside.width(),
+                                std::min(FixedRowsHeight(), inside.height()));
     }
 
     // A cell scrolled to the viewport's top would stand under the fixed rows: it comes out below them.
@@ -111,12 +111,12 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
         switch (action) {
-        case MoveNext:
-            return grid_.StepEditable(currentIndex(), 1);
-        case MovePrevious:
-            return grid_.StepEditable(currentIndex(), -1);
-        default:
-            return grid_.NearestEditable(QTableWidget::moveCursor(action, modifiers));
+            case MoveNext:
+                return grid_.StepEditable(currentIndex(), 1);
+            case MovePrevious:
+                return grid_.StepEditable(currentIndex(), -1);
+            default:
+                return grid_.NearestEditable(QTableWidget::moveCursor(action, modifiers));
         }
     }
 
@@ -143,7 +143,7 @@ protected:
 private:
     TStringGrid& grid_;
     QTableView* fixedView_;  // the fixed rows again, over the top of the viewport
-    int fixedCount_ = 0;      // its own count: Qt lays the grid out before TStringGrid is made
+    int fixedCount_ = 0;  // its own count: Qt lays the grid out before TStringGrid is made
 };
 
 TStringGrid::TStringGrid(TComponent* owner, const std::string& name)
@@ -161,8 +161,14 @@ TStringGrid::TStringGrid(TComponent* owner, const std::string& name)
     MarkFixedCells();
 }
 
-int TStringGrid::ColCount() const { return table_->columnCount(); }
-int TStringGrid::RowCount() const { return table_->rowCount(); }
+int TStringGrid::ColCount() const
+{
+    return table_->columnCount();
+}
+int TStringGrid::RowCount() const
+{
+    return table_->rowCount();
+}
 
 void TStringGrid::SetColCount(int count)
 {
@@ -188,8 +194,14 @@ void TStringGrid::SetFixedRows(int count)
     MarkFixedCells();
 }
 
-int TStringGrid::Col() const { return table_->currentColumn(); }
-int TStringGrid::Row() const { return table_->currentRow(); }
+int TStringGrid::Col() const
+{
+    return table_->currentColumn();
+}
+int TStringGrid::Row() const
+{
+    return table_->currentRow();
+}
 
 bool TStringGrid::IsFixed(const QModelIndex& cell) const
 {

@@ -38,7 +38,6 @@ using ExpertDoneProcedure = void (*)();
 // The library's one export. Gives true when the expert was set up; then the
 // done procedure is in *done.
 extern "C" {
-using InitExpertFunction = bool (*)(HostServices* services, ExpertRegistrar registrar,
-                                    ExpertDoneProcedure* done);
+using InitExpertFunction = bool (*)(HostServices* services, ExpertRegistrar registrar, ExpertDoneProcedure* done);
 }
 inline constexpr const char* kInitExpertName = "INITEXPERT0016";

@@ -57,9 +57,8 @@ public:
     HOSTAPI_PLACEHOLDER(40)
     HOSTAPI_PLACEHOLDER(41)
     // Opens the file as a module; the texts, references and flags are the IDE's to read.
-    /* 42 */ virtual bool OpenModule(const std::string& fileName, const std::string& text1,
-                                     const std::string& text2, const std::string& text3,
-                                     TInterface* reference1, TInterface* reference2,
+    /* 42 */ virtual bool OpenModule(const std::string& fileName, const std::string& text1, const std::string& text2,
+                                     const std::string& text3, TInterface* reference1, TInterface* reference2,
                                      TInterface* reference3, TModuleFlags flags) = 0;
 
 protected:

@@ -2,4 +2,5 @@
 // keeps the positions after it in place. Its number is its position.
 #pragma once
 
-#define HOSTAPI_PLACEHOLDER(position) /* position */ virtual void Placeholder##position() {}
+#define HOSTAPI_PLACEHOLDER(position) /* position */ \
+    virtual void Placeholder##position() {}

@@ -18,15 +18,12 @@ public:
         bits_ = static_cast<Storage>(bits_ | (Storage{1} << member));
         return *this;
     }
-    constexpr bool Contains(int member) const
-    {
-        return member >= 0 && member < Members && (bits_ >> member & 1) != 0;
-    }
+    constexpr bool Contains(int member) const { return member >= 0 && member < Members && (bits_ >> member & 1) != 0; }
     constexpr Storage Value() const { return bits_; }
 
 private:
     Storage bits_ = 0;
 };
 
-using TMenuFlags = TSet<std::uint8_t, 7>;     // a menu item's flags
+using TMenuFlags = TSet<std::uint8_t, 7>;  // a menu item's flags
 using TModuleFlags = TSet<std::uint16_t, 10>;  // how the IDE opens a module

@@ -7,9 +7,9 @@
 #include <vector>
 
 struct RegisteredExpert {
-    std::string Name;     // Windows-1251, as the registry holds it
+    std::string Name;  // Windows-1251, as the registry holds it
     std::string Library;  // Windows-1251, as the registry holds it
-    std::string Error;    // why the value could not be read; empty when it could
+    std::string Error;  // why the value could not be read; empty when it could
 };
 
 // In the registry's order; empty when the key does not exist. Throws

@@ -24,7 +24,7 @@ public:
 
     void LoadRegistered(HostServices* services);
     void FinishAll();  // the done procedures and the experts' references, last loaded first
-    void CloseAll();   // after FinishAll, once nothing can call into the libraries
+    void CloseAll();  // after FinishAll, once nothing can call into the libraries
 
     // One line per expert: its name and identity, or why it is not running.
     QStringList GalleryLines() const;

@@ -37,8 +37,9 @@ int RunIde()
     StartQt();
     Ide ide;
     if (!CloseOnTerminationSignals(&ide.Window()))
-        ide.Window().ReportMessage(QStringLiteral("Termination signals will end the IDE without finishing its experts: ") +
-                                   QString::fromLatin1(SystemErrorText(errno)));
+        ide.Window().ReportMessage(
+            QStringLiteral("Termination signals will end the IDE without finishing its experts: ") +
+            QString::fromLatin1(SystemErrorText(errno)));
     ide.Start();
     return QApplication::exec();
 }

@@ -94,8 +94,8 @@ HostMenuItem* IdeMenuItem::InsertChildItem(std::int32_t index, const std::string
         throw Exception("Menu item \"" + name + "\" cannot be inserted: its parent is no longer in the menu");
     const QList<QAction*> siblings = container->actions();
     if (index < 0 || index > siblings.size())
-        throw Exception("Menu item \"" + name + "\" cannot be inserted at " + std::to_string(index) + ": its menu has " +
-                        std::to_string(siblings.size()) + " items");
+        throw Exception("Menu item \"" + name + "\" cannot be inserted at " + std::to_string(index) +
+                        ": its menu has " + std::to_string(siblings.size()) + " items");
     auto* item = new QAction(FromCp1251(caption), container);
     item->setObjectName(FromCp1251(name));
     item->setStatusTip(FromCp1251(hint));
@@ -105,7 +105,8 @@ HostMenuItem* IdeMenuItem::InsertChildItem(std::int32_t index, const std::string
     item->setChecked(flags.Contains(kCheckedFlag));
     container->insertAction(index < siblings.size() ? siblings[index] : nullptr, item);
     if (onClick.Code)
-        QObject::connect(item, &QAction::triggered, item,
-                         [&arena = Arena(), window = window_.data(), item, onClick] { RunClick(arena, window, item, onClick); });
+        QObject::connect(item, &QAction::triggered, item, [&arena = Arena(), window = window_.data(), item, onClick] {
+            RunClick(arena, window, item, onClick);
+        });
     return new IdeMenuItem(Arena(), window_, item);
 }

@@ -24,9 +24,21 @@ constexpr char kDeletionMark = '-';
 // Key and value names are compared without regard to letter case, as Windows
 // does, Cyrillic included; a name is stored as it was first written.
 constexpr std::array<std::pair<unsigned char, unsigned char>, 15> kCp1251CasePairs{{
-    {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
-    {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-    {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
+    {0x80, 0x90},
+    {0x81, 0x83},
+    {0x8A, 0x9A},
+    {0x8C, 0x9C},
+    {0x8D, 0x9D},
+    {0x8E, 0x9E},
+    {0x8F, 0x9F},
+    {0xA1, 0xA2},
+    {0xA3, 0xBC},
+    {0xA5, 0xB4},
+    {0xA8, 0xB8},
+    {0xAA, 0xBA},
+    {0xAF, 0xBF},
+    {0xB2, 0xB3},
+    {0xBD, 0xBE},
 }};
 constexpr unsigned char kCp1251UpperFirst = 0xC0;
 constexpr unsigned char kCp1251UpperLast = 0xDF;
@@ -200,8 +212,8 @@ std::string TRegFile::SectionPath(std::string_view logical, int lineNumber) cons
     if (key.starts_with(kDeletionMark))
         FailAtLine(lineNumber, "a key deletion has no place in a kept registry");
     const std::string_view root = key.substr(0, rootName_.size());
-    const bool underRoot = SameName(root, rootName_) &&
-                           (key.size() == root.size() || key[root.size()] == kPathSeparator);
+    const bool underRoot =
+        SameName(root, rootName_) && (key.size() == root.size() || key[root.size()] == kPathSeparator);
     if (!underRoot)
         FailAtLine(lineNumber, "a key lies outside " + rootName_);
     return std::string(key.substr(std::min(key.size(), root.size() + 1)));
@@ -273,7 +285,8 @@ void TRegFile::WriteString(const std::string& path, const std::string& name, con
         return;
     }
     // A new value goes after the key's last value, before the blank line that ends the key.
-    auto lastValue = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& entry) { return entry.Value.has_value(); });
+    auto lastValue =
+        std::find_if(entries.rbegin(), entries.rend(), [](const Entry& entry) { return entry.Value.has_value(); });
     auto at = lastValue.base();
     EnsureLineEnd(at == entries.begin() ? section->Head : std::prev(at)->Text, lineEnd_);
     entries.insert(at, std::move(written));
@@ -298,7 +311,8 @@ TRegFile::Section& TRegFile::AppendSection(const std::string& path)
     if (!Text().ends_with(lineEnd_ + lineEnd_))
         last += lineEnd_;
     const std::string key = path.empty() ? rootName_ : rootName_ + kPathSeparator + path;
-    return sections_.emplace_back(Section{path, kSectionOpen + key + kSectionClose + lineEnd_, {{lineEnd_, std::nullopt}}});
+    return sections_.emplace_back(
+        Section{path, kSectionOpen + key + kSectionClose + lineEnd_, {{lineEnd_, std::nullopt}}});
 }
 
 std::string& TRegFile::LastText()

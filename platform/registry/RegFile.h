@@ -29,7 +29,7 @@ public:
 
 private:
     struct Entry {
-        std::string Text;                // the lines as read, line ends included
+        std::string Text;  // the lines as read, line ends included
         std::optional<TRegValue> Value;  // set for a value entry
     };
     struct Section {

@@ -70,8 +70,9 @@ private:
 void CheckSize(const std::filesystem::path& path, std::uintmax_t size)
 {
     if (size > kMaxFileSize)
-        FailOn(path, "cannot be read", "it holds " + std::to_string(size) + " bytes, more than a registry file may (" +
-                                           std::to_string(kMaxFileSize) + ")");
+        FailOn(path, "cannot be read",
+               "it holds " + std::to_string(size) + " bytes, more than a registry file may (" +
+                   std::to_string(kMaxFileSize) + ")");
 }
 
 // Opened as every file is, so that a FIFO or a device in its place neither
@@ -143,7 +144,8 @@ void TRegStore::Update(const std::function<void(TRegFile&)>& change) const
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error)
-        throw ERegistryException("Registry folder " + Quoted(folder_) + " cannot be created: " + SystemErrorText(error.value()));
+        throw ERegistryException("Registry folder " + Quoted(folder_) +
+                                 " cannot be created: " + SystemErrorText(error.value()));
     WriterLock lock(folder_ / (rootName_ + kLockSuffix));
     TRegFile file = Load();
     const std::string before = file.Text();
@@ -159,7 +161,8 @@ void TRegStore::Replace(const std::string& text) const
     if (::access(file_.c_str(), F_OK) == 0 && ::access(file_.c_str(), W_OK) != 0)
         FailOn(file_, "is write-protected", errno);
     const std::filesystem::path replacement = folder_ / (rootName_ + kReplacementSuffix);
-    TFileDescriptor fd(::open(replacement.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
+    TFileDescriptor fd(
+        ::open(replacement.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
     if (!fd.IsOpen())
         FailOn(replacement, "cannot be created", errno);
     try {

@@ -34,12 +34,22 @@ std::string Quote(const std::string& text)
     std::string quoted(1, kQuote);
     for (char c : text) {
         switch (c) {
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\0': quoted += "\\0"; break;
-        case kQuote:
-        case kEscape: quoted += kEscape; quoted += c; break;
-        default: quoted += c;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\0':
+                quoted += "\\0";
+                break;
+            case kQuote:
+            case kEscape:
+                quoted += kEscape;
+                quoted += c;
+                break;
+            default:
+                quoted += c;
         }
     }
     return quoted + kQuote;
@@ -172,12 +182,19 @@ private:
         if (AtEnd())
             Fail("a quoted text has no closing quote");
         switch (text_[pos_++]) {
-        case kQuote: return kQuote;
-        case kEscape: return kEscape;
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case '0': return '\0';
-        default: --pos_; Fail("unknown escape in a quoted text");
+            case kQuote:
+                return kQuote;
+            case kEscape:
+                return kEscape;
+            case 'n':
+                return '\n';
+            case 'r':
+                return '\r';
+            case '0':
+                return '\0';
+            default:
+                --pos_;
+                Fail("unknown escape in a quoted text");
         }
     }
 

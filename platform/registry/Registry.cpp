@@ -15,7 +15,8 @@ std::string RootName(HKEY root)
 {
     if (root == HKEY_CURRENT_USER)
         return "HKEY_CURRENT_USER";
-    throw ERegistryException("Root key " + std::to_string(static_cast<std::uint32_t>(root)) + " is not kept on this machine");
+    throw ERegistryException("Root key " + std::to_string(static_cast<std::uint32_t>(root)) +
+                             " is not kept on this machine");
 }
 
 // The key's path from the root, with no separator at either end.
@@ -27,8 +28,8 @@ std::string ResolvedPath(const std::string& key, const std::string& currentPath)
         path.erase(0, 1);
     if (path.ends_with(kPathSeparator))
         path.pop_back();
-    const bool hasEmptyPart = path.starts_with(kPathSeparator) || path.ends_with(kPathSeparator) ||
-                              path.find("\\\\") != std::string::npos;
+    const bool hasEmptyPart =
+        path.starts_with(kPathSeparator) || path.ends_with(kPathSeparator) || path.find("\\\\") != std::string::npos;
     if (hasEmptyPart || path.find_first_of("\r\n") != std::string::npos)
         throw ERegistryException("Invalid registry key name \"" + key + "\"");
     if (fromRoot || currentPath.empty())
@@ -96,7 +97,8 @@ std::optional<std::vector<TRegStringValue>> TRegistry::ReadStringValues(const st
     std::vector<TRegStringValue> values;
     for (const TRegValue& value : file.Values(path)) {
         const bool isString = value.DataType != TRegDataType::Other;
-        values.push_back({value.Name, isString ? value.Data : std::string(), isString ? std::string() : DataTypeError(value.Name)});
+        values.push_back(
+            {value.Name, isString ? value.Data : std::string(), isString ? std::string() : DataTypeError(value.Name)});
     }
     return values;
 }

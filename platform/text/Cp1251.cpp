@@ -199,8 +199,7 @@ std::string Utf8ToCp1251(std::string_view utf8)
 std::string Utf8ToCp1251Approximately(std::string_view utf8)
 {
     std::string out;
-    for (std::size_t at = EncodeUntilUnheld(utf8, 0, out); at < utf8.size();
-         at = EncodeUntilUnheld(utf8, at, out)) {
+    for (std::size_t at = EncodeUntilUnheld(utf8, 0, out); at < utf8.size(); at = EncodeUntilUnheld(utf8, at, out)) {
         out += kReplacement;
         at += DecodeAt(utf8, at).Length;
     }

@@ -33,8 +33,8 @@ int WriteAll(int fd, std::string_view bytes, std::optional<std::uint64_t> offset
     while (done < bytes.size()) {
         const char* from = bytes.data() + done;
         const std::size_t size = bytes.size() - done;
-        const ssize_t put = offset ? ::pwrite(fd, from, size, static_cast<off_t>(*offset + done))
-                                   : ::write(fd, from, size);
+        const ssize_t put =
+            offset ? ::pwrite(fd, from, size, static_cast<off_t>(*offset + done)) : ::write(fd, from, size);
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)

@@ -23,7 +23,7 @@ public:
     int Descriptor() const { return descriptor_.Get(); }
     int Release() { return descriptor_.Release(); }  // the caller closes it from now on
     int Error() const { return error_; }  // errno of a failed open; 0 for a file refused for its kind
-    std::string Failure() const;          // "not a regular file", or the system's text
+    std::string Failure() const;  // "not a regular file", or the system's text
     off_t Size() const { return size_; }  // as the opening found it
 
 private:

@@ -136,8 +136,7 @@ std::string FileError(const char* what, const std::string& fileName, const std::
 
 }  // namespace
 
-TextModeWriter::TextModeWriter(const std::string& fileName)
-    : fileName_(fileName)
+TextModeWriter::TextModeWriter(const std::string& fileName) : fileName_(fileName)
 {
     std::string failure;
     file_ = OpenStream(fileName, O_WRONLY | O_CREAT | O_TRUNC, "wb", failure);

@@ -78,14 +78,14 @@ private:
     std::string failure_;
     std::string readFailure_;
     TFileDescriptor file_;
-    off_t size_ = 0;    // as the opening found it
+    off_t size_ = 0;  // as the opening found it
     off_t unread_ = 0;  // of the size the opening found: a short read that reaches it needs no read to confirm the end
     std::unique_ptr<unsigned char[]> buffer_;  // what is read
-    std::unique_ptr<unsigned char[]> kept_;    // what is read without its carriage returns, once a file has one
+    std::unique_ptr<unsigned char[]> kept_;  // what is read without its carriage returns, once a file has one
     const unsigned char* next_ = nullptr;
     const unsigned char* end_ = nullptr;
     bool ctrlZRead_ = false;  // the file ends where the buffer does
-    bool allRead_ = false;    // nothing more to read from the descriptor
+    bool allRead_ = false;  // nothing more to read from the descriptor
     bool atEnd_ = false;  // once set, nothing more is read: a Ctrl-Z hides what follows it
 };
 

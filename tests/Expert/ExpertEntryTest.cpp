@@ -48,7 +48,8 @@ TEST(ExpertEntry, FirstInitialisationSetsUpASecondGivesFalseAndChangesNothing)
     EXPECT_EQ(plugin.Host.Log, kRegistration);
     EXPECT_EQ(PluginHost::Registered.size(), 1u);
     EXPECT_EQ(plugin.Done, SentinelDone);
-    EXPECT_EQ(ItemNames(plugin.Host.Tools()), (std::vector<std::string>{"ToolsOptionsItem", "ToolsGalleryItem", "Brimvex"}));
+    EXPECT_EQ(ItemNames(plugin.Host.Tools()),
+              (std::vector<std::string>{"ToolsOptionsItem", "ToolsGalleryItem", "Brimvex"}));
 }
 
 TEST(ExpertEntry, NullServicesGiveFalseAndLeaveALaterCallFreeToSucceed)
@@ -86,8 +87,8 @@ TEST(ExpertEntry, WithoutAGalleryItemNoItemIsAddedAndTheExpertStaysRegistered)
 {
     PluginHost plugin({"ToolsOptionsItem"});
     EXPECT_TRUE(plugin.Initialise());
-    EXPECT_EQ(plugin.Host.Log, (Log{"MainWindowHandle()", "MainMenu()", "ItemByName(ToolsGalleryItem)",
-                                    "DropReference(MainMenu)"}));
+    EXPECT_EQ(plugin.Host.Log,
+              (Log{"MainWindowHandle()", "MainMenu()", "ItemByName(ToolsGalleryItem)", "DropReference(MainMenu)"}));
     EXPECT_EQ(plugin.ExpertItem(), nullptr);
     EXPECT_EQ(PluginHost::Registered.size(), 1u);
 }
@@ -153,7 +154,7 @@ TEST(ExpertEntry, TheExpertAnswersAtItsPositions)
     EXPECT_EQ(CallAt<std::int32_t>(expert, 2), 2);
     EXPECT_EQ(CallAt<std::int32_t>(expert, 0), 2);
     EXPECT_EQ(CallAt<std::int32_t>(expert, 1), 1);  // the host's reference remains, dropped by the host at the end
-    EXPECT_EQ(plugin.Host.Log, kRegistration);      // no answer calls the host or opens a window
+    EXPECT_EQ(plugin.Host.Log, kRegistration);  // no answer calls the host or opens a window
     EXPECT_EQ(VisibleWindowCount(), 0);
 }
 

@@ -83,8 +83,8 @@ TEST_F(RunWizardTest, OkWritesTheUnitAndOpensTheSourceAsItStands)
         Type(wizard, QStringLiteral("HeaderFile"), QString::fromStdString(Path("Gauge.h")));
         Press(wizard, QStringLiteral("OKBtn"));
     });
-    EXPECT_EQ(plugin.Host.Log, (std::vector<std::string>{"OpenModule(" + Path("Gauge.cpp") +
-                                                         ", , , , null, null, null, 145)"}));
+    EXPECT_EQ(plugin.Host.Log,
+              (std::vector<std::string>{"OpenModule(" + Path("Gauge.cpp") + ", , , , null, null, null, 145)"}));
     EXPECT_FALSE(ReadFileBytes(Path("Gauge.cpp")).empty());
     EXPECT_FALSE(ReadFileBytes(Path("Gauge.h")).empty());
     EXPECT_FALSE(WindowExists(kWizard));
@@ -111,8 +111,8 @@ TEST_F(RunWizardTest, OkWithAnEmptyClassNameShowsTheMessageAndOpensTheSourceAllT
         Press(wizard, QStringLiteral("OKBtn"));
     });
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(u8"Error: Необходимо указать имя класса! ")});
-    EXPECT_EQ(plugin.Host.Log, (std::vector<std::string>{"OpenModule(" + Path("Gauge.cpp") +
-                                                         ", , , , null, null, null, 145)"}));
+    EXPECT_EQ(plugin.Host.Log,
+              (std::vector<std::string>{"OpenModule(" + Path("Gauge.cpp") + ", , , , null, null, null, 145)"}));
     EXPECT_FALSE(std::filesystem::exists(Path("Gauge.cpp")));
     EXPECT_FALSE(std::filesystem::exists(Path("Gauge.h")));
 }

@@ -23,8 +23,7 @@ std::vector<TTexts> ReadRecords(const std::string& fileName, const TTexts& field
     return records;
 }
 
-ViewerFixture::ViewerFixture()
-    : fixtures_(std::filesystem::current_path() / "data"), inDir_(dir_.Root())
+ViewerFixture::ViewerFixture() : fixtures_(std::filesystem::current_path() / "data"), inDir_(dir_.Root())
 {
     CreateCatalogueTables(".");
     form_ = NewForm<TForm1>(nullptr);

@@ -24,9 +24,9 @@ protected:
     ~ViewerFixture() override;
 
     std::string Fixture(const std::string& name) const;  // a header in data/
-    void OpenHeader(const std::string& path);             // File|Open, the dialog confirmed
-    void ImportHeader(const std::string& path);           // File|Import, the dialog confirmed
-    void Pick(int index);                                 // a click on an entry of the class list
+    void OpenHeader(const std::string& path);  // File|Open, the dialog confirmed
+    void ImportHeader(const std::string& path);  // File|Import, the dialog confirmed
+    void Pick(int index);  // a click on an entry of the class list
     void PressImport();
 
     const std::filesystem::path fixtures_;

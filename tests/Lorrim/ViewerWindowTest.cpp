@@ -20,7 +20,8 @@
 
 namespace {
 
-const TTexts kAlphaMethods{"void __fastcall SetSize(int Value);", "__fastcall virtual TAlpha(Classes::TComponent* AOwner);"};
+const TTexts kAlphaMethods{"void __fastcall SetSize(int Value);",
+                           "__fastcall virtual TAlpha(Classes::TComponent* AOwner);"};
 const TTexts kAlphaProperties{"Size", "Caption"};
 const TTexts kBetaMethods{"virtual void __fastcall Paint(void);"};
 const TTexts kBetaProperties{"Color"};
@@ -194,8 +195,8 @@ TEST_F(ViewerWindow, ImportStoresTheClassAndItsMembersUnderTheNextNumber)
     EXPECT_EQ(ReadRecords(kPropsFile, kPropFields),
               (std::vector<TTexts>{{"1", "Size"}, {"1", "Caption"}, {"2", "Color"}, {"3", "Color"}}));
     EXPECT_EQ(ReadRecords(kMethodsFile, kMethodFields),
-              (std::vector<TTexts>{{"1", kAlphaMethods[0]}, {"1", kAlphaMethods[1]}, {"2", kBetaMethods[0]},
-                                   {"3", kBetaMethods[0]}}));
+              (std::vector<TTexts>{
+                  {"1", kAlphaMethods[0]}, {"1", kAlphaMethods[1]}, {"2", kBetaMethods[0]}, {"3", kBetaMethods[0]}}));
     EXPECT_TRUE(script_.Boxes().empty());
     EXPECT_EQ(form_->ListBox1->ItemIndex(), 1);
 }

@@ -131,11 +131,9 @@ TEST_F(Veskard_Window, ARegistryErrorIsReportedAndASecondTryCanSucceed)
         std::function<void()> remove;
     };
     const Cause causes[] = {
-        {"a file where the registry folder belongs",
-         [&] { dir_.Write("component-suite", "in the way"); },
+        {"a file where the registry folder belongs", [&] { dir_.Write("component-suite", "in the way"); },
          [&] { std::filesystem::remove(Folder()); }},
-        {"a registry file that cannot be parsed",
-         [&] { PutFile("not a registry\n"); },
+        {"a registry file that cannot be parsed", [&] { PutFile("not a registry\n"); },
          [&] { std::filesystem::remove(File()); }},
     };
     for (const Cause& cause : causes) {

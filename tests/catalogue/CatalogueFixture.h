@@ -27,6 +27,6 @@ protected:
 
 // Every record of a table in the current directory; a blank field reads as "".
 std::vector<TRecord> ReadRecords(const std::string& fileName, const char* firstField, const char* secondField);
-std::vector<TRecord> NamesRecords();    // ClassName, ClassID
-std::vector<TRecord> PropsRecords();    // ClassID, PropertyNa
+std::vector<TRecord> NamesRecords();  // ClassName, ClassID
+std::vector<TRecord> PropsRecords();  // ClassID, PropertyNa
 std::vector<TRecord> MethodsRecords();  // ClassID, Method

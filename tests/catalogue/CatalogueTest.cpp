@@ -105,8 +105,8 @@ TEST_F(CatalogueOperations, TheLookupComparesTheWholeNameLiterally)
     EXPECT_EQ(FindClassId(Catalogue, "TSay\"Hi\""), "3");
     EXPECT_EQ(FindClassId(Catalogue, "Класс"), "4");
 
-    for (const char* name : {"tbutton", "TBUTTON", "TButto", "TButtonX", "TButton'", "' OR '1'='1", "TMy''Class",
-                             "класс", "*"}) {
+    for (const char* name :
+         {"tbutton", "TBUTTON", "TButto", "TButtonX", "TButton'", "' OR '1'='1", "TMy''Class", "класс", "*"}) {
         SCOPED_TRACE(name);
         try {
             FindClassId(Catalogue, name);

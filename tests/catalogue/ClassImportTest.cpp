@@ -163,8 +163,9 @@ TEST(ClassImportLayout, AClassTableWithoutItsNumberFieldFailsBeforeAnythingIsSto
     viewer.Open();
     TRefusals refused;
 
-    EXPECT_THROW(ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record()),
-                 EDatabaseError);
+    EXPECT_THROW(
+        ImportClass(viewer.Catalogue, ListOf({"TPanel"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record()),
+        EDatabaseError);
     EXPECT_EQ(viewer.NameTable.RecordCount(), 0);
     EXPECT_EQ(viewer.PropertyTable.RecordCount(), 0);
     EXPECT_THAT(refused.Reasons(), IsEmpty());
@@ -229,9 +230,9 @@ TEST_F(ClassImport, AFailedPostOfTheClassIsRefusedAndStoresNothingFurther)
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
 
     // The failed class left no trace, and the next import took its number.
-    EXPECT_THAT(NamesRecords(), ElementsAre(TRecord{"TEarlier", "1"}, TRecord{"TEarlier", "2"},
-                                            TRecord{"TEarlier", "3"}, TRecord{"TEarlier", "4"},
-                                            TRecord{"TAfter", "5"}));
+    EXPECT_THAT(NamesRecords(),
+                ElementsAre(TRecord{"TEarlier", "1"}, TRecord{"TEarlier", "2"}, TRecord{"TEarlier", "3"},
+                            TRecord{"TEarlier", "4"}, TRecord{"TAfter", "5"}));
     EXPECT_THAT(PropsRecords(), ElementsAre(TRecord{"5", "Kept"}));
     EXPECT_THAT(MethodsRecords(), IsEmpty());
 }

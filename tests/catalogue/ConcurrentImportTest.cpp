@@ -200,8 +200,8 @@ TEST_F(ConcurrentImport, ImportersBesideAnImportRunEachGetTheirTurn)
 {
     constexpr int kRunWorker = 0;
     constexpr int kClassesBesideTheRun = 3;
-    const pid_t run = StartProgram(IMPORT_WORKER_PATH, {std::to_string(kRunWorker),
-                                                        std::to_string(kClassesAtMostBeforeKill), "run", "1"});
+    const pid_t run = StartProgram(IMPORT_WORKER_PATH,
+                                   {std::to_string(kRunWorker), std::to_string(kClassesAtMostBeforeKill), "run", "1"});
     const auto limit = std::chrono::steady_clock::now() + kProgressLimit;
     while (NameTable.RecordCount() < kClassesBeforeKill && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(kPollPause);
@@ -209,7 +209,8 @@ TEST_F(ConcurrentImport, ImportersBesideAnImportRunEachGetTheirTurn)
 
     std::vector<pid_t> beside;
     for (int worker = 1; worker <= 2; ++worker)
-        beside.push_back(StartProgram(IMPORT_WORKER_PATH, {std::to_string(worker), std::to_string(kClassesBesideTheRun)}));
+        beside.push_back(
+            StartProgram(IMPORT_WORKER_PATH, {std::to_string(worker), std::to_string(kClassesBesideTheRun)}));
     for (pid_t worker : beside)
         EXPECT_EQ(WaitForProgram(worker), 0) << "an importer beside the run was refused";
     int result = 0;

@@ -36,7 +36,7 @@ constexpr int kConcurrentRounds = 5;
 constexpr const char* kOutputFile = "output.txt";
 constexpr std::uintmax_t kRecordSize = 265;  // of every catalogue table: the deletion flag and two fields
 constexpr std::uintmax_t kLessThanARecord = 200;
-constexpr std::size_t kOverlongName = 300;        // wider than the ClassName field
+constexpr std::size_t kOverlongName = 300;  // wider than the ClassName field
 
 int RunMakeCatalogue(const std::vector<std::string>& arguments)
 {
@@ -201,14 +201,18 @@ TEST(MakeCatalogue, StopsAHeaderAtAClassNotStoredWholeAndSaysWhatWasStored)
     struct TCase {
         const char* What;
         int EarlierProperties;  // stored before, under no class of the header
-        int RoomInNames;        // records that Names.dbf can still take
+        int RoomInNames;  // records that Names.dbf can still take
         std::vector<TRecord> Names;
         const char* Says;
         const char* Imported;
     };
     const TCase cases[] = {
         {"class post", 0, 0, {}, "Gauges.h: class TGauge not imported: ", "Gauges.h: 0 of 2 classes imported"},
-        {"member append", 2, 1, {{"TGauge", "1"}}, "Gauges.h: class TGauge stored without its remaining members: ",
+        {"member append",
+         2,
+         1,
+         {{"TGauge", "1"}},
+         "Gauges.h: class TGauge stored without its remaining members: ",
          "Gauges.h: 1 of 2 classes imported"},
     };
     for (const TCase& c : cases) {
@@ -244,7 +248,7 @@ TEST(MakeCatalogue, AClassRefusedEndsItsHeaderAndTheExitCodeSaysSo)
     const std::string overlong = "T" + std::string(kOverlongName, 'L');
     struct TCase {
         std::string Refused;  // the head of the class refused
-        std::string Named;    // how the report names it
+        std::string Named;  // how the report names it
     };
     const TCase cases[] = {
         {"class " + overlong, "class " + overlong + " not imported: "},
@@ -325,7 +329,7 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadToItsEndIsRefusedWithTheReasonAndTheO
 {
     struct TCase {
         const char* What;
-        std::string Header;     // as given on the command line
+        std::string Header;  // as given on the command line
         std::string Tampering;  // of the header's system calls, by strace
         std::string Says;
     };
@@ -334,8 +338,10 @@ TEST(MakeCatalogue, AHeaderThatCannotBeReadToItsEndIsRefusedWithTheReasonAndTheO
         {"empty name", "", "", "MakeCatalogue: Cannot read header : No such file or directory\n"},
         {"FIFO", "Pipe.h", "", "MakeCatalogue: Cannot read header Pipe.h: not a regular file\n"},
         {"directory", "Folder.h", "", "MakeCatalogue: Cannot read header Folder.h: not a regular file\n"},
-        {"opening", "Broken.h", "inject=newfstatat:error=EIO:when=2", "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
-        {"first reading", "Broken.h", "inject=read:error=EIO", "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
+        {"opening", "Broken.h", "inject=newfstatat:error=EIO:when=2",
+         "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
+        {"first reading", "Broken.h", "inject=read:error=EIO",
+         "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
         {"second reading", "Broken.h", "inject=read:error=EIO:when=2+",
          "MakeCatalogue: Cannot read header Broken.h: Input/output error\n"},
         {"rewinding", "Broken.h", "inject=lseek:error=ESPIPE",
@@ -393,8 +399,9 @@ TEST(MakeCatalogue, AWriteThatFailsAnywhereLeavesTablesThatTheNextImportCarriesO
         inDir.Dir.Write("Gauges.h", kHeader);
         inDir.Dir.Write("After.h", after);
         ASSERT_EQ(RunMakeCatalogue({"."}), 0);
-        const TToolRun failed = RunTampered({".", "Gauges.h"}, "inject=pwrite64:error=EIO:when=" + std::to_string(failing),
-                                            {kNamesFile, kMethodsFile, kPropsFile});
+        const TToolRun failed =
+            RunTampered({".", "Gauges.h"}, "inject=pwrite64:error=EIO:when=" + std::to_string(failing),
+                        {kNamesFile, kMethodsFile, kPropsFile});
         if (failed.ExitCode == 0)
             break;  // past the last write: every one was tried
         EXPECT_THAT(failed.Output, HasSubstr("Input/output error"));
@@ -414,8 +421,9 @@ TEST(MakeCatalogue, ItsReportAndItsErrorsKeepTheirOrderInOneLog)
 {
     TInTempDir inDir;
     const TToolRun run = RunWithOutput({".", "Missing.h"});
-    EXPECT_EQ(run.Output, "Names.dbf created\nMethods.dbf created\nProps.dbf created\n"
-                          "MakeCatalogue: Cannot read header Missing.h: No such file or directory\n");
+    EXPECT_EQ(run.Output,
+              "Names.dbf created\nMethods.dbf created\nProps.dbf created\n"
+              "MakeCatalogue: Cannot read header Missing.h: No such file or directory\n");
 }
 
 TEST(MakeCatalogue, TakesNoOptionForADirectoryOrAHeader)

@@ -113,8 +113,8 @@ TEST(BadInput, AStatementPastTheLengthLimitIsPassedOverAndTheRestIsRead)
     EXPECT_EQ(scan.properties.Strings(0), "InLong");
 
     // The only brace before a class head that the file cuts stands in a long statement.
-    const std::string path2 = dir.Write("braces.h", "struct S" + std::string(kStatementLimit, ' ') +
-                                                        "{ int a; };\nclass TX : public TZ");
+    const std::string path2 =
+        dir.Write("braces.h", "struct S" + std::string(kStatementLimit, ' ') + "{ int a; };\nclass TX : public TZ");
     Scan braces;
     ScanFile(path2, "TX", braces);
     ASSERT_EQ(braces.classes.Count(), 1);
@@ -162,8 +162,9 @@ TEST(BadInput, RandomBytesLeaveTheClassAfterThemIntact)
 
 TEST(BadInput, AByteZeroEndsTheTextHandedOn)
 {
-    const std::string header = "class TZ {\nvoid __fastcall A(\0hidden);\n__property int Name\0d;\n"
-                               "class TY\0X {\n};\n"s;
+    const std::string header =
+        "class TZ {\nvoid __fastcall A(\0hidden);\n__property int Name\0d;\n"
+        "class TY\0X {\n};\n"s;
     TempDir dir;
     Scan scan;
     ScanFile(dir.Write("zero.h", header), "TZ", scan);

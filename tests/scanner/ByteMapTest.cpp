@@ -17,14 +17,14 @@ namespace {
 bool IsOfKind(TByteMap::Kind kind, unsigned char c)
 {
     switch (kind) {
-    case TByteMap::kStops:
-        return c == ';' || c == '{' || c == '}' || c == '/';
-    case TByteMap::kLineFeeds:
-        return c == '\n';
-    case TByteMap::kNonBlanks:
-        return !IsWhiteSpace(c);
-    default:
-        return false;
+        case TByteMap::kStops:
+            return c == ';' || c == '{' || c == '}' || c == '/';
+        case TByteMap::kLineFeeds:
+            return c == '\n';
+        case TByteMap::kNonBlanks:
+            return !IsWhiteSpace(c);
+        default:
+            return false;
     }
 }
 
@@ -38,12 +38,12 @@ const unsigned char* PlainNext(TByteMap::Kind kind, const unsigned char* p, cons
 const unsigned char* MapNext(const TByteMap& map, TByteMap::Kind kind, const unsigned char* p)
 {
     switch (kind) {
-    case TByteMap::kStops:
-        return map.Next<TByteMap::kStops>(p);
-    case TByteMap::kLineFeeds:
-        return map.Next<TByteMap::kLineFeeds>(p);
-    default:
-        return map.Next<TByteMap::kNonBlanks>(p);
+        case TByteMap::kStops:
+            return map.Next<TByteMap::kStops>(p);
+        case TByteMap::kLineFeeds:
+            return map.Next<TByteMap::kLineFeeds>(p);
+        default:
+            return map.Next<TByteMap::kNonBlanks>(p);
     }
 }
 
@@ -57,7 +57,9 @@ std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size)
     std::vector<unsigned char> bytes(size);
     for (unsigned char& c : bytes) {
         const int r = roll(random);
-        c = r < 10 ? static_cast<unsigned char>(marked[pick(random)]) : r < 15 ? static_cast<unsigned char>(byte(random)) : 'x';
+        c = r < 10   ? static_cast<unsigned char>(marked[pick(random)])
+            : r < 15 ? static_cast<unsigned char>(byte(random))
+                     : 'x';
     }
     return bytes;
 }
@@ -65,8 +67,8 @@ std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size)
 TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
 {
     constexpr std::size_t kWindow = TByteMap::kWindow;
-    constexpr std::size_t kSizes[] = {0, 1, 15, 16, 63, 64, 65, 127, 128, 200, kWindow - 1, kWindow, kWindow + 1,
-                                      2 * kWindow + 100};
+    constexpr std::size_t kSizes[] = {0,   1,   15,  16,          63,      64,          65,
+                                      127, 128, 200, kWindow - 1, kWindow, kWindow + 1, 2 * kWindow + 100};
     constexpr TByteMap::Kind kKinds[] = {TByteMap::kStops, TByteMap::kLineFeeds, TByteMap::kNonBlanks};
     constexpr unsigned kSeed = 4141;
     const std::vector<TByteMap::TMapBlocks> forms = TByteMap::Forms();
@@ -74,7 +76,8 @@ TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
     for (std::size_t size : kSizes) {
         for (std::size_t round = 0; round < 4 * forms.size(); ++round) {
             const std::size_t form = round % forms.size();
-            SCOPED_TRACE(std::to_string(size) + " bytes, round " + std::to_string(round) + ", form " + std::to_string(form));
+            SCOPED_TRACE(std::to_string(size) + " bytes, round " + std::to_string(round) + ", form " +
+                         std::to_string(form));
             const std::vector<unsigned char> bytes = RandomBytes(random, size);
             const unsigned char* const end = bytes.data() + bytes.size();
             TByteMap map(forms[form]);

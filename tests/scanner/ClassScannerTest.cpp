@@ -117,21 +117,33 @@ const MemberCase kMemberCases[] = {
     {"class TA {\n__property int X;\n};", "TNone", {}, {}},
     {"class TA {\n__property int X;\n};", "ta", {}, {}},
     {"class TA {\nvoid __fastcall Foo(int a,\n    int b);\n};", "TA", {}, {"void __fastcall Foo(int a,    int b);"}},
-    {"class TA {\nprotected:\npublic:\n    virtual void __fastcall Click(void);\n};", "TA", {},
+    {"class TA {\nprotected:\npublic:\n    virtual void __fastcall Click(void);\n};",
+     "TA",
+     {},
      {"virtual void __fastcall Click(void);"}},
-    {"class TB {\n/* TWinControl.Destroy */ __fastcall virtual ~TButton(void) { }\n};", "TB", {},
+    {"class TB {\n/* TWinControl.Destroy */ __fastcall virtual ~TButton(void) { }\n};",
+     "TB",
+     {},
      {"__fastcall virtual ~TButton(void) {"}},
     {"class TA {\ntypedef void __fastcall (__closure *TMyEvent)(TObject* Sender);\n"
      "void __fastcall (__closure *FOnChange)(TObject* Sender);\n};",
-     "TA", {}, {"void __fastcall (__closure *FOnChange)(TObject* Sender);"}},
+     "TA",
+     {},
+     {"void __fastcall (__closure *FOnChange)(TObject* Sender);"}},
     {"class TA {\nint my__fastcallCount;\nint __FASTCALL x;\n};", "TA", {}, {"int my__fastcallCount;"}},
     {"class TA {\n};\nvoid __fastcall Register(void);\nextern void __fastcall Register(void);\nclass TB {\n"
      "void __fastcall B(void);\n};",
-     "TA", {}, {"void __fastcall Register(void);"}},
+     "TA",
+     {},
+     {"void __fastcall Register(void);"}},
     {"class TOuter {\nvoid __fastcall A(void);\nclass TInner {\nvoid __fastcall B(void);\n};\n"
      "void __fastcall C(void);\n};",
-     "TOuter", {}, {"void __fastcall A(void);"}},
-    {"class TA {\nvoid __fastcall A(void);\n#pragma option -a4\n// a note\nvoid __fastcall B(void);\n};", "TA", {},
+     "TOuter",
+     {},
+     {"void __fastcall A(void);"}},
+    {"class TA {\nvoid __fastcall A(void);\n#pragma option -a4\n// a note\nvoid __fastcall B(void);\n};",
+     "TA",
+     {},
      {"void __fastcall A(void);", "void __fastcall B(void);"}},
     {"class TA {\nclass TLater;\nvoid __fastcall A(void);\n};", "TA", {}, {"void __fastcall A(void);"}},
     {"class TA {\n__property int A;\n};\nclass TA {\n__property int B;\n};", "TA", {"A", "B"}, {}},
@@ -139,7 +151,9 @@ const MemberCase kMemberCases[] = {
     {"class TMyComp : public TWinControl\n{\nprivate:\n    int FCount;\n    AnsiString FTitle;\nprotected:\n"
      "public:\n__published:\n    __property int Count={read=FCount, write=FCount};\n"
      "    __property AnsiString Title={read=FTitle, write=FTitle};\n    __property OnClick;\n};\n",
-     "TMyComp", {"Title=", "OnClick"}, {}},
+     "TMyComp",
+     {"Title=", "OnClick"},
+     {}},
 };
 
 TEST(ReadClassMembers, CollectsThePropertiesAndMethodsOfTheWantedClass)
@@ -159,18 +173,12 @@ TEST(CollectMember, TakesEachPropertyShapeAsItStands)
         const char* statement;
         const char* entry;
     } cases[] = {
-        {"__property int Count = {", "Count"},
-        {"__property int Count;", "Count"},
-        {"__property int Count={", "Count="},
-        {"__property OnClick;", "OnClick"},
-        {"__property Caption ;", "Caption"},
-        {"__property Default = {", "Default"},
-        {"__property TFont * Font = {", "Font"},
-        {"__property TFont *Font = {", "*Font"},
-        {"__property TFont* Font = {", "Font"},
-        {"__property TFont * ;", "TFont*"},
-        {"__property TRect & ;", "TRect&"},
-        {"__property;", ""},
+        {"__property int Count = {", "Count"},   {"__property int Count;", "Count"},
+        {"__property int Count={", "Count="},    {"__property OnClick;", "OnClick"},
+        {"__property Caption ;", "Caption"},     {"__property Default = {", "Default"},
+        {"__property TFont * Font = {", "Font"}, {"__property TFont *Font = {", "*Font"},
+        {"__property TFont* Font = {", "Font"},  {"__property TFont * ;", "TFont*"},
+        {"__property TRect & ;", "TRect&"},      {"__property;", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statement);

@@ -45,9 +45,9 @@ const ClassMembers kSampleMembers[] = {
      {"__fastcall virtual TWidgetPanel(Classes::TComponent* AOwner);", "void __fastcall Arrange(void);"}},
     {"TDial",
      {"Position", "Position", "Items[int"},
-     {"__fastcall virtual TDial(Classes::TComponent* AOwner);", "__fastcall virtual TDial(Classes::TComponent* AOwner);",
-      "TWidget* __fastcall Get(int Index);", "void __fastcall Put(int Index, TWidget* Item);",
-      "void __fastcall RegisterEditors(void);"}},
+     {"__fastcall virtual TDial(Classes::TComponent* AOwner);",
+      "__fastcall virtual TDial(Classes::TComponent* AOwner);", "TWidget* __fastcall Get(int Index);",
+      "void __fastcall Put(int Index, TWidget* Item);", "void __fastcall RegisterEditors(void);"}},
     {"TWidgetList", {}, {}},
 };
 

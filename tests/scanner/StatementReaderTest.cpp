@@ -47,9 +47,9 @@ Reading ReadAll(const std::string& path, StatementMode mode)
 
 struct StatementCase {
     std::string header;
-    Texts member;                   // what member mode hands on
-    std::optional<Texts> listing;   // what class-listing mode hands on, when it differs
-    std::int64_t braces;            // the count class-listing mode ends with
+    Texts member;  // what member mode hands on
+    std::optional<Texts> listing;  // what class-listing mode hands on, when it differs
+    std::int64_t braces;  // the count class-listing mode ends with
 };
 
 const StatementCase kStatementCases[] = {
@@ -69,9 +69,13 @@ const StatementCase kStatementCases[] = {
     {"/* a */#define Z\n;", {"#define Z;", ""}, {}, 0},
     {"x = \"a;b\";", {"x = \"a;", "b\";", ""}, {}, 0},
     {"public:\n    void __fastcall A(void);",
-     {"void __fastcall A(void);", ""}, Texts{"public:    void __fastcall A(void);", ""}, 0},
+     {"void __fastcall A(void);", ""},
+     Texts{"public:    void __fastcall A(void);", ""},
+     0},
     {"protected:\npublic:\n    void __fastcall A(void);",
-     {"void __fastcall A(void);", ""}, Texts{"protected:public:    void __fastcall A(void);", ""}, 0},
+     {"void __fastcall A(void);", ""},
+     Texts{"protected:public:    void __fastcall A(void);", ""},
+     0},
     {"  public:int a;", {"int a;", ""}, Texts{"public:int a;", ""}, 0},
     {"private:", {""}, Texts{"private:"}, 0},
     {"public :\n void __fastcall B(void);", {"public : void __fastcall B(void);", ""}, {}, 0},
@@ -83,12 +87,18 @@ const StatementCase kStatementCases[] = {
     {"class A {\n int a;\n};\n", {"class A {", "int a;", "}", ";", ""}, {}, 2},
     {"/* { } */ // {\n# {\nint a;", {"int a;", ""}, {}, 0},  // braces in comments and dropped lines
     {"public:\r\n    void __fastcall A(void);\r\n};\r\n",
-     {"void __fastcall A(void);", "}", ";", ""}, Texts{"public:    void __fastcall A(void);", "}", ";", ""}, 1},
-    {"a;\nb;\x1a" "c;{", {"a;", "b;", ""}, {}, 0},
+     {"void __fastcall A(void);", "}", ";", ""},
+     Texts{"public:    void __fastcall A(void);", "}", ";", ""},
+     1},
+    {"a;\nb;\x1a"
+     "c;{",
+     {"a;", "b;", ""},
+     {},
+     0},
     {"a\rb;\r// c\rint d;\r", {"ab;"}, {}, 0},  // a carriage return alone ends no line
     {"/* a\r*/b;", {"b;", ""}, {}, 0},
     {"a;/* \x1a */b;", {"a;", ""}, {}, 0},  // a Ctrl-Z ends the file inside a comment
-    {"#x \x1a\nint a;", {}, {}, 0},          // ... and inside a dropped line
+    {"#x \x1a\nint a;", {}, {}, 0},  // ... and inside a dropped line
     {"int a; /* open", {"int a;", ""}, {}, 0},
     {"b/* x */", {"b"}, {}, 0},  // closed by the file's last characters: cut
     {"\xff \xff;\xff\n", {"\xff \xff;", "\xff"}, {}, 0},
@@ -165,7 +175,7 @@ struct TRulesReader {
     std::size_t at = 0;
     bool atEnd = false;
     Reading reading;
-    Texts wholeTexts;                    // as stored, a byte 0 included
+    Texts wholeTexts;  // as stored, a byte 0 included
     std::vector<std::int64_t> bracesAt;  // the brace count when each was handed on
 
     int Get()
@@ -250,10 +260,41 @@ struct TRulesReader {
 };
 
 const std::string kRulePieces[] = {
-    "/", "*", "/*", "*/", "//", "\n", "\r\n", ":", "::", "public:", "private:", "protected:", "public :", "#", ";",
-    "{", "}", " ", "\t", "    ", "a", "x*y", "a/b", "/ *", "* /", "std::vector<int>", "TWidgetWithALongName",
-    "void __fastcall Paint(void)", "__property int Count = {read=FCount};", "class TGauge : public TControl",
-    std::string("\0", 1), "\xff\xe0", "\"", "cla", "ss",
+    "/",
+    "*",
+    "/*",
+    "*/",
+    "//",
+    "\n",
+    "\r\n",
+    ":",
+    "::",
+    "public:",
+    "private:",
+    "protected:",
+    "public :",
+    "#",
+    ";",
+    "{",
+    "}",
+    " ",
+    "\t",
+    "    ",
+    "a",
+    "x*y",
+    "a/b",
+    "/ *",
+    "* /",
+    "std::vector<int>",
+    "TWidgetWithALongName",
+    "void __fastcall Paint(void)",
+    "__property int Count = {read=FCount};",
+    "class TGauge : public TControl",
+    std::string("\0", 1),
+    "\xff\xe0",
+    "\"",
+    "cla",
+    "ss",
 };
 
 // Headers of random pieces long and short, so that the reader's runs begin and
@@ -337,12 +378,15 @@ TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
     constexpr unsigned kSeed = 3121;
     constexpr std::size_t kPieceSizes[] = {1, 3, 16, 17, 65, 200};
     const TWantedStarts kWantedSets[] = {
-        StartsOf("", ""), StartsOf("\",|", "class"), StartsOf("ax{", ""), StartsOf(std::string("\0;}\xff", 4), "x*y"),
-        StartsOf("", "public:"), StartsOf("", "/"), StartsOf("c", "TW"),
+        StartsOf("", ""),        StartsOf("\",|", "class"),
+        StartsOf("ax{", ""),     StartsOf(std::string("\0;}\xff", 4), "x*y"),
+        StartsOf("", "public:"), StartsOf("", "/"),
+        StartsOf("c", "TW"),
     };
     // Where the bytes of a statement's beginning are not its text, or are too few to tell.
     const std::string kWordHeaders[] = {
-        "cla\nss A {", "c/**/lass B {", "cl// x\nass;", "class", "cla", "clas;", "classy;", "  class\tX;\n",
+        "cla\nss A {", "c/**/lass B {",   "cl// x\nass;",     "class",
+        "cla",         "clas;",           "classy;",          "  class\tX;\n",
         "x;cla\r\nss", "/* c */class C;", "c\n\nlass;class;", "public:class D {",
     };
     std::mt19937 random(kSeed);
@@ -358,8 +402,8 @@ TEST(StatementReader, HandsOnTheWantedStatementsAsTheRulesSay)
         const std::string bytes = TextModeBytes(path);
         for (StatementMode mode : {StatementMode::Member, StatementMode::ClassListing}) {
             for (const TWantedStarts& wanted : kWantedSets) {
-                SCOPED_TRACE("header: [" + header + "], mode " + std::to_string(static_cast<int>(mode)) +
-                             ", set " + std::to_string(&wanted - kWantedSets));
+                SCOPED_TRACE("header: [" + header + "], mode " + std::to_string(static_cast<int>(mode)) + ", set " +
+                             std::to_string(&wanted - kWantedSets));
                 const HandedOnList expected = TRulesReader{bytes, mode}.Wanted(wanted);
                 ASSERT_EQ(ReadWanted(path, mode, wanted), expected);
                 for (std::size_t pieceSize : kPieceSizes)

@@ -79,7 +79,10 @@ void ExpectCloseButtonsOnly(TButton* ok, TButton* cancel)
     EXPECT_EQ(cancel->ModalResult(), mrCancel);
 }
 
-constexpr TPlace Label(int left, int top) { return {left, top, kAutoSized, kAutoSized}; }
+constexpr TPlace Label(int left, int top)
+{
+    return {left, top, kAutoSized, kAutoSized};
+}
 
 class WizardLayout : public testing::Test {
 protected:
@@ -150,7 +153,8 @@ TEST_F(WizardLayout, TheGeneralPageIsLaidOutAsDesigned)
     });
     EXPECT_EQ(d.FindComponent("SaveDialog1"), d.SaveDialog1);
     EXPECT_EQ(d.SaveDialog1->FileName(), "");
-    for (auto [table, name] : {std::pair{&d.Table1, "Names.dbf"}, {&d.Table2, "Methods.dbf"}, {&d.Table3, "Props.dbf"}}) {
+    for (auto [table, name] :
+         {std::pair{&d.Table1, "Names.dbf"}, {&d.Table2, "Methods.dbf"}, {&d.Table3, "Props.dbf"}}) {
         EXPECT_EQ(table->DatabaseName, ".\\");
         EXPECT_EQ(table->TableName, name);
         EXPECT_EQ(table->TableType, ttDefault);

@@ -39,7 +39,7 @@ protected:
 
     void CreateDialogs();  // afresh, as a new wizard run does
     void TypeBaseClass(const std::string& text);  // letter by letter, as the user types
-    void PickBaseClass(int index);                // from the drop-down list
+    void PickBaseClass(int index);  // from the drop-down list
     void Move(TListBox* from, int index, TButton* arrow);
     void PressKey(int key) { PressKey(*dialog_, key); }  // on the wizard's window: Enter, Esc
     static void PressKey(TForm& form, int key);

@@ -46,8 +46,7 @@ const PropertyCase kPropertyCases[] = {
     {"int ", "    int F;\r\n", "    __property int ={read=F, write=F};"},
     {"int\tCount", "", "    __property int\tCount;"},  // a tab is no space
     {"", "", "    __property ;"},
-    {"AnsiString Имя", "    AnsiString FИмя;\r\n",
-     "    __property AnsiString Имя={read=FИмя, write=FИмя};"},
+    {"AnsiString Имя", "    AnsiString FИмя;\r\n", "    __property AnsiString Имя={read=FИмя, write=FИмя};"},
 };
 
 TEST(WriterHeader, PropertyItemsGiveFieldAndPropertyLines)
@@ -84,7 +83,7 @@ TEST(WriterHeader, LongPropertyItemIsWrittenWhole)
               "    " + type + " F" + name + ";\r\n");
     EXPECT_EQ(WrittenFile([&](TextModeWriter& out) { WritePublishedProperties(out, items); }),
               "    __property " + type + " " + name + "={read=F" + name + ", write=F" + name + "};\r\n" +
-              "    __property " + items[1] + ";\r\n");
+                  "    __property " + items[1] + ";\r\n");
 }
 
 TEST(WriterHeader, LongMethodItemIsWrittenWhole)

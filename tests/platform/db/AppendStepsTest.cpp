@@ -22,7 +22,8 @@ using Texts = std::vector<std::string>;
 
 constexpr std::size_t kNameWidth = 10;
 
-TForeignTable Letters(const Texts& names) {
+TForeignTable Letters(const Texts& names)
+{
     TForeignTable table;
     table.Fields = {{"NAME", 'C', static_cast<int>(kNameWidth)}};
     for (const std::string& name : names)
@@ -30,12 +31,14 @@ TForeignTable Letters(const Texts& names) {
     return table;
 }
 
-void OpenTable(TTable& table, const std::string& path) {
+void OpenTable(TTable& table, const std::string& path)
+{
     table.TableName = path;
     table.Open();
 }
 
-Texts Scan(const std::string& path) {
+Texts Scan(const std::string& path)
+{
     TTable table;
     OpenTable(table, path);
     Texts texts;
@@ -44,13 +47,15 @@ Texts Scan(const std::string& path) {
     return texts;
 }
 
-void StageName(TTable& table, const std::string& name) {
+void StageName(TTable& table, const std::string& name)
+{
     table.Append();
     table.FieldByName("Name")->SetAsString(name);
     table.Post();
 }
 
-std::string Trimmed(std::string text) {
+std::string Trimmed(std::string text)
+{
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
@@ -59,11 +64,12 @@ std::string Trimmed(std::string text) {
 struct TReadings {
     std::uint32_t Counted = 0;
     std::uint64_t Whole = 0;  // records whole on disk
-    Texts ByCount;            // the engine, GDAL: records up to the header's count
-    Texts ByEndMark;          // dbfread: records up to the end mark or the file's end
+    Texts ByCount;  // the engine, GDAL: records up to the header's count
+    Texts ByEndMark;  // dbfread: records up to the end mark or the file's end
 };
 
-TReadings Read(const std::string& bytes) {
+TReadings Read(const std::string& bytes)
+{
     TReadings readings;
     const std::uint32_t headerLength = dbf::ReadUInt16(bytes, dbf::kHeaderLengthOffset);
     const std::uint32_t recordLength = dbf::ReadUInt16(bytes, dbf::kRecordLengthOffset);
@@ -92,7 +98,8 @@ struct TMoment {
     TReadings readings;
 };
 
-std::vector<TMoment> WatchAppend(const std::string& path, const Texts& names, bool cached) {
+std::vector<TMoment> WatchAppend(const std::string& path, const Texts& names, bool cached)
+{
     std::vector<TMoment> moments;
     TTable table;
     auto [code, report] = RunStoppingAtEachSystemCall(
@@ -116,7 +123,8 @@ std::vector<TMoment> WatchAppend(const std::string& path, const Texts& names, bo
     return moments;
 }
 
-TEST(DbAppendSteps, AtEveryMomentBothReadersAgreeAndTheNextAppendKeepsWhatTheySaw) {
+TEST(DbAppendSteps, AtEveryMomentBothReadersAgreeAndTheNextAppendKeepsWhatTheySaw)
+{
     const struct {
         const char* what;
         Texts names;
@@ -162,7 +170,8 @@ TEST(DbAppendSteps, AtEveryMomentBothReadersAgreeAndTheNextAppendKeepsWhatTheySa
 // Another table renamed over the table's name at each moment of a post: a post
 // that says it stored its record stored it in the table before the rename
 // replaced it, never in a file that the name no longer led to.
-TEST(DbAppendSteps, ARenameOverTheTableBeforeTheCountIsWrittenFailsThePost) {
+TEST(DbAppendSteps, ARenameOverTheTableBeforeTheCountIsWrittenFailsThePost)
+{
     for (int renameAt = 1;; ++renameAt) {
         SCOPED_TRACE("renamed at stop " + std::to_string(renameAt));
         TempDir dir;

@@ -14,7 +14,8 @@
 
 namespace {
 
-std::string Descriptor(const std::string& name, int width) {
+std::string Descriptor(const std::string& name, int width)
+{
     std::string descriptor(32, '\0');
     descriptor.replace(0, name.size(), name);
     descriptor[11] = 'C';
@@ -22,7 +23,8 @@ std::string Descriptor(const std::string& name, int width) {
     return descriptor;
 }
 
-TEST(DbCreateTable, WritesAnEmptyDBase3TableForWindows1251) {
+TEST(DbCreateTable, WritesAnEmptyDBase3TableForWindows1251)
+{
     TempDir dir;
     CreateDBaseTable(dir.Path("Props.dbf"), {{"ClassID", 10}, {"PropertyNa", 254}});
     std::string bytes = dir.Read("Props.dbf");
@@ -38,7 +40,8 @@ TEST(DbCreateTable, WritesAnEmptyDBase3TableForWindows1251) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 1);
 }
 
-TEST(DbCreateTable, NeverReplacesAnExistingFile) {
+TEST(DbCreateTable, NeverReplacesAnExistingFile)
+{
     TempDir dir;
     std::string path = dir.Write("Names.dbf", "someone else's");
     try {
@@ -53,7 +56,8 @@ TEST(DbCreateTable, NeverReplacesAnExistingFile) {
 }
 
 // More than a 16-bit record length can hold.
-std::vector<TFieldDef> TooWideARecord() {
+std::vector<TFieldDef> TooWideARecord()
+{
     constexpr int kFields = 0xFFFF / 254 + 1;
     std::vector<TFieldDef> fields;
     for (int i = 0; i < kFields; ++i)
@@ -61,7 +65,8 @@ std::vector<TFieldDef> TooWideARecord() {
     return fields;
 }
 
-TEST(DbCreateTable, RefusesFieldsThatNoReaderTakes) {
+TEST(DbCreateTable, RefusesFieldsThatNoReaderTakes)
+{
     const std::vector<std::vector<TFieldDef>> refused = {
         TooWideARecord(),
         {},
@@ -82,7 +87,8 @@ TEST(DbCreateTable, RefusesFieldsThatNoReaderTakes) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Root()));
 }
 
-TEST(DbCreateTable, FailsInADirectoryThatIsNotThere) {
+TEST(DbCreateTable, FailsInADirectoryThatIsNotThere)
+{
     TempDir dir;
     EXPECT_THROW(CreateDBaseTable(dir.Path("none/T.dbf"), {{"A", 1}}), EDatabaseError);
 }
@@ -91,7 +97,8 @@ constexpr int kCreated = 0;
 constexpr int kFailed = 1;
 constexpr int kToldItExists = 2;
 
-int CreationOutcome(const std::string& path) {
+int CreationOutcome(const std::string& path)
+{
     try {
         CreateDBaseTable(path, {{"ClassName", 254}});
         return kCreated;
@@ -100,7 +107,8 @@ int CreationOutcome(const std::string& path) {
     }
 }
 
-TEST(DbCreateTable, OfCreatorsRacingExactlyOneCreatesTheTable) {
+TEST(DbCreateTable, OfCreatorsRacingExactlyOneCreatesTheTable)
+{
     constexpr int kCreators = 6;
     TempDir dir;
     std::vector<pid_t> creators;

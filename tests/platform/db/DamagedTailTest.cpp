@@ -23,7 +23,8 @@ using Texts = std::vector<std::string>;
 
 constexpr int kChildCannotPrepare = 3;
 
-TForeignTable Letters(const Texts& names) {
+TForeignTable Letters(const Texts& names)
+{
     TForeignTable table;
     table.Fields = {{"NAME", 'C', 10}, {"ID", 'C', 10}};
     for (const std::string& name : names)
@@ -31,7 +32,8 @@ TForeignTable Letters(const Texts& names) {
     return table;
 }
 
-Texts Scan(const std::string& path) {
+Texts Scan(const std::string& path)
+{
     TTable table;
     table.TableName = path;
     table.Open();
@@ -41,21 +43,24 @@ Texts Scan(const std::string& path) {
     return texts;
 }
 
-void AppendName(TTable& table, const std::string& name) {
+void AppendName(TTable& table, const std::string& name)
+{
     table.Append();
     table.FieldByName("Name")->SetAsString(name);
     table.Post();
 }
 
 // The file holds its counted records, then the end mark, and nothing else.
-void ExpectCountedRecordsOnly(const std::string& path, const TForeignTable& layout, std::size_t records) {
+void ExpectCountedRecordsOnly(const std::string& path, const TForeignTable& layout, std::size_t records)
+{
     EXPECT_EQ(std::filesystem::file_size(path), layout.HeaderLength() + records * layout.RecordLength() + 1);
     EXPECT_EQ(ReadFileBytes(path).back(), '\x1A');
     EXPECT_EQ(DbfreadRecordCount(path), static_cast<int>(records));
 }
 
 // The message of the post that fails; empty when it went through.
-std::string PostFailure(const std::string& path, const std::string& name) {
+std::string PostFailure(const std::string& path, const std::string& name)
+{
     TTable table;
     table.TableName = path;
     table.Open();
@@ -78,7 +83,8 @@ struct TTail {
     bool transactionByteSet = true;
 };
 
-std::string TableWithTail(const TForeignTable& two, const TTail& tail) {
+std::string TableWithTail(const TForeignTable& two, const TTail& tail)
+{
     TForeignTable table = two;
     table.Records.insert(table.Records.end(), tail.countedAfter.begin(), tail.countedAfter.end());
     table.EndMarker = false;
@@ -91,7 +97,8 @@ std::string TableWithTail(const TForeignTable& two, const TTail& tail) {
 // A killed append of ours leaves its records marked deleted, past the count or
 // counted at the end, with the transaction byte set: readers see none of them,
 // and the next append drops them.
-TEST(DbDamagedTail, WhatAKilledAppendOfOursLeftIsDroppedByTheNextAppend) {
+TEST(DbDamagedTail, WhatAKilledAppendOfOursLeftIsDroppedByTheNextAppend)
+{
     const TForeignTable two = Letters({"A", "B"});
     const std::string hidden = two.Record({"X", "9"}, true);
     const TTail tails[] = {
@@ -122,7 +129,8 @@ TEST(DbDamagedTail, WhatAKilledAppendOfOursLeftIsDroppedByTheNextAppend) {
 // Records past the count that no append of ours left are another program's,
 // or damage: the append is refused, saying what the file holds, and nothing is
 // cut.
-TEST(DbDamagedTail, RecordsPastTheCountThatAreNotOursAreKeptAndTheAppendRefused) {
+TEST(DbDamagedTail, RecordsPastTheCountThatAreNotOursAreKeptAndTheAppendRefused)
+{
     const TForeignTable two = Letters({"A", "B"});
     const std::string live = two.Record({"X", "9"});
     const std::string hidden = two.Record({"X", "9"}, true);
@@ -149,7 +157,8 @@ TEST(DbDamagedTail, RecordsPastTheCountThatAreNotOursAreKeptAndTheAppendRefused)
     }
 }
 
-TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark) {
+TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark)
+{
     TempDir dir;
     const TForeignTable two = Letters({"A", "B"});
     const std::string path = dir.Write("Names.dbf", two.Bytes());
@@ -174,7 +183,8 @@ TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark) {
 
 // Records applied in one write that the disk takes only part of: those before
 // the record the limit cut are stored and counted, the rest is cut off.
-TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheFailingOne) {
+TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheFailingOne)
+{
     const TForeignTable two = Letters({"A", "B"});
     const Texts batch = {"C", "D", "E", "F", "G"};
     for (std::size_t room : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) {
@@ -209,12 +219,14 @@ TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheF
 }
 
 // A small tmpfs of the child's own, in a mount namespace that no one else sees.
-bool MountSmallDisk(const std::filesystem::path& where) {
+bool MountSmallDisk(const std::filesystem::path& where)
+{
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
 }
 
-TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords) {
+TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords)
+{
     constexpr int kWide = 250;
     constexpr int kAtMost = 1000;  // far more than the disk holds
     TempDir dir;
@@ -239,8 +251,9 @@ TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords) {
         table.Cancel();
         const std::int64_t count = table.RecordCount();
         const std::uint64_t expectedSize = 32 + 32 + 1 + static_cast<std::uint64_t>(count) * (kWide + 1) + 1;
-        return failure + "\n" + (std::filesystem::file_size(path) == expectedSize ? "cut back" : "bytes past the count") +
-               "\n" + (DbfreadRecordCount(path) == count ? "dbfread agrees" : "dbfread disagrees");
+        return failure + "\n" +
+               (std::filesystem::file_size(path) == expectedSize ? "cut back" : "bytes past the count") + "\n" +
+               (DbfreadRecordCount(path) == count ? "dbfread agrees" : "dbfread disagrees");
     });
     if (code == kChildCannotPrepare)
         GTEST_SKIP() << "cannot mount a small tmpfs here";
@@ -250,7 +263,8 @@ TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords) {
     EXPECT_NE(report.find("\ncut back\ndbfread agrees"), std::string::npos) << report;
 }
 
-TEST(DbDamagedTail, ATableWhoseLastRecordWasCutOffReadsItsWholeRecordsAndAppendsAfterThem) {
+TEST(DbDamagedTail, ATableWhoseLastRecordWasCutOffReadsItsWholeRecordsAndAppendsAfterThem)
+{
     const TForeignTable three = Letters({"A", "B", "C"});
     for (std::size_t keptOfTheLast : {std::size_t{0}, std::size_t{1}, std::size_t{15}}) {
         SCOPED_TRACE(keptOfTheLast);

@@ -9,30 +9,35 @@ constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kDescriptorSize = 32;
 constexpr std::size_t kBackLinkSize = 263;
 
-void PutUInt16(std::string& bytes, std::size_t at, std::uint32_t value) {
+void PutUInt16(std::string& bytes, std::size_t at, std::uint32_t value)
+{
     bytes[at] = static_cast<char>(value & 0xFF);
     bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
 }
 
 }  // namespace
 
-bool IsVisualFoxPro(unsigned char version) {
+bool IsVisualFoxPro(unsigned char version)
+{
     return version >= 0x30 && version <= 0x32;
 }
 
-std::uint32_t TForeignTable::HeaderLength() const {
+std::uint32_t TForeignTable::HeaderLength() const
+{
     std::size_t length = kHeaderSize + Fields.size() * kDescriptorSize + 1 + HeaderPadding;
     return static_cast<std::uint32_t>(length + (IsVisualFoxPro(Version) ? kBackLinkSize : 0));
 }
 
-std::uint32_t TForeignTable::RecordLength() const {
+std::uint32_t TForeignTable::RecordLength() const
+{
     std::uint32_t length = 1;
     for (const TForeignField& field : Fields)
         length += static_cast<std::uint32_t>(field.Width);
     return length;
 }
 
-std::string TForeignTable::Record(const std::vector<std::string>& values, bool deleted) const {
+std::string TForeignTable::Record(const std::vector<std::string>& values, bool deleted) const
+{
     if (values.size() != Fields.size())
         throw std::logic_error("one value per field");
     std::string record(1, deleted ? '*' : ' ');
@@ -46,7 +51,8 @@ std::string TForeignTable::Record(const std::vector<std::string>& values, bool d
     return record;
 }
 
-std::string TForeignTable::Bytes() const {
+std::string TForeignTable::Bytes() const
+{
     std::string bytes(kHeaderSize, '\0');
     bytes[0] = static_cast<char>(Version);
     bytes[1] = static_cast<char>(Year);

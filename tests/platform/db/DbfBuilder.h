@@ -17,12 +17,12 @@ struct TForeignField {
 
 struct TForeignTable {
     unsigned char Version = 0x03;
-    unsigned char Year = 126;          // 2026 counted from 1900; some tools write 26
+    unsigned char Year = 126;  // 2026 counted from 1900; some tools write 26
     unsigned char LanguageDriver = 0;
     std::vector<TForeignField> Fields;
     std::vector<std::string> Records;  // whole records, see Record()
     bool EndMarker = true;
-    int HeaderPadding = 0;             // bytes some tools leave after the terminator
+    int HeaderPadding = 0;  // bytes some tools leave after the terminator
 
     std::string Bytes() const;
     std::uint32_t HeaderLength() const;

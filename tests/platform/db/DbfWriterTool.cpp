@@ -6,7 +6,8 @@
 
 #include "platform/db/Table.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     constexpr int kTextWidth = 254;
     constexpr int kIdWidth = 10;
     if (argc < 2) {

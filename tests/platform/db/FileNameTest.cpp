@@ -25,7 +25,8 @@ constexpr mode_t kReadOnly = 0444, kEnterable = 0755;
 
 const std::vector<TFieldDef> kFields = {{"ClassName", 30}};
 
-std::string OpenError(const std::string& databaseName, const std::string& tableName) {
+std::string OpenError(const std::string& databaseName, const std::string& tableName)
+{
     TTable table;
     table.DatabaseName = databaseName;
     table.TableName = tableName;
@@ -37,7 +38,8 @@ std::string OpenError(const std::string& databaseName, const std::string& tableN
     return "opened";
 }
 
-TEST(TableFileNames, ACyrillicFolderAndTableNameTheFilesOfTheirUtf8Names) {
+TEST(TableFileNames, ACyrillicFolderAndTableNameTheFilesOfTheirUtf8Names)
+{
     TempDir dir;
     std::filesystem::create_directory(dir.Root() / Utf8(u8"Каталог"));
     const std::string folder = FromFileSystemName(dir.Root().string()) + "/Каталог";
@@ -56,7 +58,8 @@ TEST(TableFileNames, ACyrillicFolderAndTableNameTheFilesOfTheirUtf8Names) {
     EXPECT_EQ(table.FieldByName("ClassName")->AsString(), "TЖук");
 }
 
-TEST(TableFileNames, AFifoADeviceOrAFolderIsATableThatCannotBeOpened) {
+TEST(TableFileNames, AFifoADeviceOrAFolderIsATableThatCannotBeOpened)
+{
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.Path("Pipe.dbf").c_str(), 0666), 0);
     std::filesystem::create_directory(dir.Path("Folder.dbf"));
@@ -72,7 +75,8 @@ TEST(TableFileNames, AFifoADeviceOrAFolderIsATableThatCannotBeOpened) {
 
 // The read-only fallback is taken by a user who may not write the file: a
 // child that gives up root, so that the test runs the same as any user.
-TEST(TableFileNames, AFifoTheUserCannotWriteIsRefusedWithoutWaitingForAWriter) {
+TEST(TableFileNames, AFifoTheUserCannotWriteIsRefusedWithoutWaitingForAWriter)
+{
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to start a child as another user";
     TempDir dir;
@@ -88,7 +92,9 @@ TEST(TableFileNames, AFifoTheUserCannotWriteIsRefusedWithoutWaitingForAWriter) {
             _exit(kOtherError);
         std::string error = OpenError(dir.Root().string(), "Pipe.dbf");
         std::fprintf(stderr, "%s\n", error.c_str());
-        _exit(error == "opened" ? kOpened : error.find("not a regular file") != std::string::npos ? kRefused : kOtherError);
+        _exit(error == "opened"                                       ? kOpened
+              : error.find("not a regular file") != std::string::npos ? kRefused
+                                                                      : kOtherError);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -20,20 +20,22 @@ struct Variant {
     int headerPadding;
 };
 
-std::string Describe(const Variant& v) {
+std::string Describe(const Variant& v)
+{
     return "version " + std::to_string(v.version) + " year " + std::to_string(v.year) + " language " +
            std::to_string(v.language) + (v.endMarker ? "" : " no end marker");
 }
 
-TForeignTable ForeignNames(const Variant& v) {
+TForeignTable ForeignNames(const Variant& v)
+{
     TForeignTable table;
     table.Version = v.version;
     table.Year = v.year;
     table.LanguageDriver = v.language;
     table.EndMarker = v.endMarker;
     table.HeaderPadding = v.headerPadding;
-    table.Fields = {{"CLASSNAME", 'C', 20}, {"COUNT", 'N', 6}, {"BORN", 'D', 8}, {"OK", 'L', 1},
-                    {"NOTES", 'M', 10}, {"CLASSID", 'C', 5}};
+    table.Fields = {{"CLASSNAME", 'C', 20}, {"COUNT", 'N', 6},  {"BORN", 'D', 8},
+                    {"OK", 'L', 1},         {"NOTES", 'M', 10}, {"CLASSID", 'C', 5}};
     table.Records = {
         table.Record({"TForm", "42.50", "20261222", "T", "         7", "1"}),
         table.Record({"TGone", "1", "19991231", "F", "", "2"}, true),
@@ -43,19 +45,21 @@ TForeignTable ForeignNames(const Variant& v) {
 }
 
 const Variant kVariants[] = {
-    {0x03, 126, 0xC9, true, 0}, {0x03, 26, 0x00, false, 0}, {0x03, 126, 0x57, true, 1},
-    {0x83, 126, 0xC9, false, 0}, {0x8B, 99, 0x00, true, 0},  {0xF5, 126, 0xC9, false, 0},
-    {0x30, 126, 0xC9, true, 0}, {0x31, 126, 0x00, false, 0}, {0x32, 26, 0xC9, true, 0},
+    {0x03, 126, 0xC9, true, 0},  {0x03, 26, 0x00, false, 0},  {0x03, 126, 0x57, true, 1},
+    {0x83, 126, 0xC9, false, 0}, {0x8B, 99, 0x00, true, 0},   {0xF5, 126, 0xC9, false, 0},
+    {0x30, 126, 0xC9, true, 0},  {0x31, 126, 0x00, false, 0}, {0x32, 26, 0xC9, true, 0},
 };
 
-Texts Scan(TTable& table, const std::string& field) {
+Texts Scan(TTable& table, const std::string& field)
+{
     Texts texts;
     for (table.First(); !table.Eof(); table.Next())
         texts.push_back(table.FieldByName(field)->AsString());
     return texts;
 }
 
-TEST(DbForeignTables, AreReadWithoutTheirDeletedRecords) {
+TEST(DbForeignTables, AreReadWithoutTheirDeletedRecords)
+{
     for (const Variant& variant : kVariants) {
         SCOPED_TRACE(Describe(variant));
         TempDir dir;
@@ -81,7 +85,8 @@ TEST(DbForeignTables, AreReadWithoutTheirDeletedRecords) {
     }
 }
 
-TEST(DbForeignTables, TakeAppendsThatLeaveTheirOtherFieldsBlank) {
+TEST(DbForeignTables, TakeAppendsThatLeaveTheirOtherFieldsBlank)
+{
     for (const Variant& variant : kVariants) {
         SCOPED_TRACE(Describe(variant));
         TempDir dir;
@@ -112,14 +117,21 @@ TEST(DbForeignTables, TakeAppendsThatLeaveTheirOtherFieldsBlank) {
 // and GDAL make them: a field the append does not set is empty in its own
 // type's way (an integer reads as 0, not as four blanks), a nullable one is
 // null, and the one it sets holds its value.
-TEST(DbForeignTables, LeaveEveryFieldTheyDoNotSetEmptyInItsOwnType) {
+TEST(DbForeignTables, LeaveEveryFieldTheyDoNotSetEmptyInItsOwnType)
+{
     constexpr unsigned char kNullable = 0x02;
     constexpr unsigned char kSystemBinary = 0x05;
     TForeignTable foreign;
     foreign.Version = 0x30;
-    foreign.Fields = {{"NAME", 'C', 10, kNullable}, {"COUNT", 'I', 4},  {"PRICE", 'Y', 8},
-                      {"WHEN", 'T', 8},             {"RATIO", 'B', 8},  {"NOTES", 'M', 4},
-                      {"CODE", 'C', 5, kNullable},  {"SIZE", 'N', 5},   {"BORN", 'D', 8, kNullable},
+    foreign.Fields = {{"NAME", 'C', 10, kNullable},
+                      {"COUNT", 'I', 4},
+                      {"PRICE", 'Y', 8},
+                      {"WHEN", 'T', 8},
+                      {"RATIO", 'B', 8},
+                      {"NOTES", 'M', 4},
+                      {"CODE", 'C', 5, kNullable},
+                      {"SIZE", 'N', 5},
+                      {"BORN", 'D', 8, kNullable},
                       {"_NullFlags", '0', 1, kSystemBinary}};
     TempDir dir;
     std::string path = dir.Write("Names.dbf", foreign.Bytes());
@@ -132,12 +144,13 @@ TEST(DbForeignTables, LeaveEveryFieldTheyDoNotSetEmptyInItsOwnType) {
         table.Post();
     }
     const std::string nullFlags(1, 0x02 | 0x04);  // CODE and BORN null, NAME set
-    const std::string expected = " TNew      " + std::string(4 + 8 + 8 + 8 + 4, '\0') + std::string(5 + 5 + 8, ' ') +
-                                 nullFlags + "\x1A";
+    const std::string expected =
+        " TNew      " + std::string(4 + 8 + 8 + 8 + 4, '\0') + std::string(5 + 5 + 8, ' ') + nullFlags + "\x1A";
     EXPECT_EQ(dir.Read("Names.dbf").substr(foreign.HeaderLength()), expected);
 }
 
-TEST(DbForeignTables, ReadAndTakeCharacterFieldsWiderThan255) {
+TEST(DbForeignTables, ReadAndTakeCharacterFieldsWiderThan255)
+{
     constexpr int kWide = 300;
     TForeignTable foreign;
     foreign.Fields = {{"NAME", 'C', kWide}, {"ID", 'C', 5}};
@@ -161,7 +174,8 @@ TEST(DbForeignTables, ReadAndTakeCharacterFieldsWiderThan255) {
 }
 
 // Blanks and NULs mixed, as other tools pad and as a text may hold them inside.
-std::string BlanksAndNuls(std::size_t count) {
+std::string BlanksAndNuls(std::size_t count)
+{
     std::string bytes;
     for (std::size_t at = 0; at < count; ++at)
         bytes += at % 3 ? ' ' : '\0';
@@ -170,7 +184,8 @@ std::string BlanksAndNuls(std::size_t count) {
 
 // All the blanks and NULs that end a text go, wherever in a wide field it ends;
 // a run of them inside it stays, however long.
-TEST(DbForeignTables, DropTheTrailingBlanksAndNulsOfAWideCharacterField) {
+TEST(DbForeignTables, DropTheTrailingBlanksAndNulsOfAWideCharacterField)
+{
     constexpr std::size_t kWide = 100;
     TForeignTable foreign;
     foreign.Fields = {{"NAME", 'C', kWide}};

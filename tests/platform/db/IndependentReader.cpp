@@ -10,7 +10,8 @@ constexpr const char* kCountScript =
 
 }  // namespace
 
-int DbfreadRecordCount(const std::string& path) {
+int DbfreadRecordCount(const std::string& path)
+{
     std::string command = std::string("/usr/bin/python3 -c '") + kCountScript + "' '" + path + "' 2>/dev/null";
     FILE* output = popen(command.c_str(), "r");
     if (output == nullptr)

@@ -12,14 +12,16 @@
 
 namespace {
 
-TForeignTable TwoRecords() {
+TForeignTable TwoRecords()
+{
     TForeignTable table;
     table.Fields = {{"NAME", 'C', 10}, {"ID", 'C', 10}};
     table.Records = {table.Record({"A", "1"}), table.Record({"B", "2"})};
     return table;
 }
 
-std::string Patched(std::string bytes, std::size_t at, const std::string& with) {
+std::string Patched(std::string bytes, std::size_t at, const std::string& with)
+{
     return bytes.replace(at, with.size(), with);
 }
 
@@ -41,14 +43,12 @@ const Case kCases[] = {
     {"header length beyond the file", [] { return Patched(kGood, 8, std::string("\xFF\x7F", 2)); },
      "exceeds the file size"},
     {"no terminator", [] { return Patched(kGood, kTerminator, " "); }, "no terminator"},
-    {"header length cuts a descriptor", [] { return Patched(kGood, 8, std::string("\x30\0", 2)); },
-     "no terminator"},
+    {"header length cuts a descriptor", [] { return Patched(kGood, 8, std::string("\x30\0", 2)); }, "no terminator"},
     {"no fields", [] { return Patched(kGood, 32, "\x0D"); }, "has no fields"},
     {"a field without a name", [] { return Patched(kGood, 64, std::string(11, '\0')); }, "field 2 has no name"},
     {"record length too long", [] { return Patched(kGood, 10, std::string("\x1F\0", 2)); },
      "record length 31 does not match its fields (21)"},
-    {"record length zero", [] { return Patched(kGood, 10, std::string("\0\0", 2)); },
-     "record length 0 does not match"},
+    {"record length zero", [] { return Patched(kGood, 10, std::string("\0\0", 2)); }, "record length 0 does not match"},
     {"two more records counted than held", [] { return Patched(kGood, 4, std::string("\x04\0\0\0", 4)); },
      "counts 4 records but the file holds 2"},
     {"a huge record count", [] { return Patched(kGood, 4, "\xFF\xFF\xFF\xFF"); }, "but the file holds 2"},
@@ -57,11 +57,13 @@ const Case kCases[] = {
      "no terminator"},
 };
 
-std::ptrdiff_t OpenDescriptors() {
+std::ptrdiff_t OpenDescriptors()
+{
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
-TEST(DbMalformedTables, GiveAClearErrorAndStayClosed) {
+TEST(DbMalformedTables, GiveAClearErrorAndStayClosed)
+{
     const std::ptrdiff_t openBefore = OpenDescriptors();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +83,8 @@ TEST(DbMalformedTables, GiveAClearErrorAndStayClosed) {
     EXPECT_EQ(OpenDescriptors(), openBefore) << "a refused table kept its file open";
 }
 
-TEST(DbMalformedTables, ADirectoryIsNoTable) {
+TEST(DbMalformedTables, ADirectoryIsNoTable)
+{
     TempDir dir;
     std::filesystem::create_directory(dir.Path("Names.dbf"));
     TTable table;
@@ -89,7 +92,8 @@ TEST(DbMalformedTables, ADirectoryIsNoTable) {
     EXPECT_THROW(table.Open(), EDatabaseError);
 }
 
-TEST(DbMalformedTables, ARecordsTruncatedAwayLaterEndTheViewAndAreNotWrittenOver) {
+TEST(DbMalformedTables, ARecordsTruncatedAwayLaterEndTheViewAndAreNotWrittenOver)
+{
     TempDir dir;
     std::string path = dir.Write("Names.dbf", kGood);
     TTable table;

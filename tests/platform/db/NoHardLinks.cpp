@@ -15,13 +15,15 @@ int linkCalls = 0;
 
 }  // namespace
 
-extern "C" int link(const char*, const char*) {
+extern "C" int link(const char*, const char*)
+{
     ++linkCalls;
     errno = EPERM;
     return -1;
 }
 
-TEST(DbCreateTableWithoutHardLinks, CreatesExclusivelyInstead) {
+TEST(DbCreateTableWithoutHardLinks, CreatesExclusivelyInstead)
+{
     TempDir dir;
     const int callsBefore = linkCalls;
     CreateDBaseTable(dir.Path("Names.dbf"), {{"ClassName", 254}});

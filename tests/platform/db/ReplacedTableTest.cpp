@@ -17,13 +17,15 @@ using Texts = std::vector<std::string>;
 
 const std::vector<TFieldDef> kFields = {{"Name", 20}};
 
-void AppendName(TTable& table, const std::string& name) {
+void AppendName(TTable& table, const std::string& name)
+{
     table.Append();
     table.FieldByName("Name")->SetAsString(name);
     table.Post();
 }
 
-Texts Scan(TTable& table) {
+Texts Scan(TTable& table)
+{
     Texts texts;
     for (table.First(); !table.Eof(); table.Next())
         texts.push_back(table.FieldByName("Name")->AsString());
@@ -31,7 +33,8 @@ Texts Scan(TTable& table) {
 }
 
 // A new table with one record, made aside.
-std::string MakeOther(const TempDir& dir, const std::string& name) {
+std::string MakeOther(const TempDir& dir, const std::string& name)
+{
     std::string path = dir.Path(name);
     CreateDBaseTable(path, kFields);
     TTable table;
@@ -60,7 +63,8 @@ const Replacement kReplacements[] = {
     {"removed", [](const TempDir&, const std::string& path) { std::filesystem::remove(path); }, false},
 };
 
-void ExpectReplacedError(const std::function<void()>& operation, const std::string& path) {
+void ExpectReplacedError(const std::function<void()>& operation, const std::string& path)
+{
     try {
         operation();
         ADD_FAILURE() << "went on with a file that is no longer the table";
@@ -70,7 +74,8 @@ void ExpectReplacedError(const std::function<void()>& operation, const std::stri
     }
 }
 
-TEST(DbReplacedTable, IsRefusedByEveryReadAndAppendUntilReopened) {
+TEST(DbReplacedTable, IsRefusedByEveryReadAndAppendUntilReopened)
+{
     for (const Replacement& r : kReplacements) {
         SCOPED_TRACE(r.what);
         TempDir dir;
@@ -105,12 +110,14 @@ TEST(DbReplacedTable, IsRefusedByEveryReadAndAppendUntilReopened) {
 }
 
 // As cp writes over a file: the same file, truncated and written again.
-void CopyOver(const std::string& from, const std::string& to) {
+void CopyOver(const std::string& from, const std::string& to)
+{
     const std::string bytes = ReadFileBytes(from);
     std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-TEST(DbReplacedTable, ATableRewrittenInPlaceWithOtherFieldsIsRefusedUntilReopened) {
+TEST(DbReplacedTable, ATableRewrittenInPlaceWithOtherFieldsIsRefusedUntilReopened)
+{
     const struct {
         const char* what;
         std::vector<TFieldDef> fields;
@@ -151,7 +158,8 @@ TEST(DbReplacedTable, ATableRewrittenInPlaceWithOtherFieldsIsRefusedUntilReopene
     }
 }
 
-TEST(DbReplacedTable, ATableRewrittenInPlaceWithItsOwnFieldsGoesOn) {
+TEST(DbReplacedTable, ATableRewrittenInPlaceWithItsOwnFieldsGoesOn)
+{
     TempDir dir;
     const std::string path = dir.Path("Names.dbf");
     const std::string other = MakeOther(dir, "Other.dbf");
@@ -164,7 +172,8 @@ TEST(DbReplacedTable, ATableRewrittenInPlaceWithItsOwnFieldsGoesOn) {
     EXPECT_EQ(Scan(table), (Texts{"New", "Kept"}));
 }
 
-TEST(DbReplacedTable, NeitherAnotherNameForTheFileNorAnotherCurrentDirectoryIsAReplacement) {
+TEST(DbReplacedTable, NeitherAnotherNameForTheFileNorAnotherCurrentDirectoryIsAReplacement)
+{
     TempDir dir;
     TempDir elsewhere;
     CreateDBaseTable(dir.Path("Names.dbf"), kFields);

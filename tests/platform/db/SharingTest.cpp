@@ -27,30 +27,35 @@ constexpr int kExitFailed = 1;
 
 // A text that shows whether it was read whole: who wrote it, then a letter
 // that depends on both numbers, repeated to the field's end.
-std::string Stamp(int process, int record) {
+std::string Stamp(int process, int record)
+{
     char head[32];
     std::snprintf(head, sizeof head, "p%02d-r%05d:", process, record);
     std::string text = head;
     return text + std::string(kTextWidth - text.size(), static_cast<char>('A' + (process * 7 + record) % 26));
 }
 
-bool ParseStamp(const std::string& text, int& process, int& record) {
+bool ParseStamp(const std::string& text, int& process, int& record)
+{
     return std::sscanf(text.c_str(), "p%2d-r%5d:", &process, &record) == 2 && text == Stamp(process, record);
 }
 
-std::string CreateStamps(const TempDir& dir) {
+std::string CreateStamps(const TempDir& dir)
+{
     std::string path = dir.Path("Stamps.dbf");
     CreateDBaseTable(path, {{"Text", kTextWidth}, {"Id", 10}});
     return path;
 }
 
-void OpenAt(TTable& table, const std::string& path) {
+void OpenAt(TTable& table, const std::string& path)
+{
     table.TableName = path;
     table.Open();
 }
 
 // Numbers each record by the count under the lock, as the class import does.
-void AppendStamps(const std::string& path, int process, int count) {
+void AppendStamps(const std::string& path, int process, int count)
+{
     TTable table;
     OpenAt(table, path);
     for (int record = 0; record < count; ++record) {
@@ -63,7 +68,8 @@ void AppendStamps(const std::string& path, int process, int count) {
     }
 }
 
-pid_t Spawn(const std::function<void()>& body) {
+pid_t Spawn(const std::function<void()>& body)
+{
     pid_t pid = fork();
     if (pid != 0)
         return pid;
@@ -83,18 +89,21 @@ pid_t Spawn(const std::function<void()>& body) {
 constexpr int kExitKilled = -1;
 constexpr int kExitNotAChild = -2;
 
-int ExitCodeOf(int status) {
+int ExitCodeOf(int status)
+{
     return WIFEXITED(status) ? WEXITSTATUS(status) : kExitKilled;
 }
 
-int ExitCode(pid_t pid) {
+int ExitCode(pid_t pid)
+{
     int status = 0;
     return waitpid(pid, &status, 0) == pid ? ExitCodeOf(status) : kExitNotAChild;
 }
 
 // Reaps the children that have ended, expecting each to have succeeded, and
 // drops them from children.
-void ReapEnded(std::vector<pid_t>& children) {
+void ReapEnded(std::vector<pid_t>& children)
+{
     std::erase_if(children, [](pid_t pid) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) != pid)
@@ -105,7 +114,8 @@ void ReapEnded(std::vector<pid_t>& children) {
 }
 
 // Every visible record, checked whole; the Id is its place in the table.
-std::vector<std::pair<int, int>> ScanWhole(TTable& table) {
+std::vector<std::pair<int, int>> ScanWhole(TTable& table)
+{
     std::vector<std::pair<int, int>> stamps;
     for (table.First(); !table.Eof(); table.Next()) {
         int process = 0, record = 0;
@@ -117,7 +127,8 @@ std::vector<std::pair<int, int>> ScanWhole(TTable& table) {
     return stamps;
 }
 
-TEST(DbSharing, AppendersAtOnceLoseNothingWhileAReaderScans) {
+TEST(DbSharing, AppendersAtOnceLoseNothingWhileAReaderScans)
+{
     constexpr int kAppenders = 4;
     constexpr int kRecordsEach = 400;
     TempDir dir;
@@ -146,7 +157,8 @@ TEST(DbSharing, AppendersAtOnceLoseNothingWhileAReaderScans) {
     EXPECT_EQ(reader.RecordCount(), kAppenders * kRecordsEach);
 }
 
-TEST(DbSharing, AnAppenderKilledMidwayLeavesEveryEarlierRecordWhole) {
+TEST(DbSharing, AnAppenderKilledMidwayLeavesEveryEarlierRecordWhole)
+{
     constexpr int kBeforeKill = 300;
     constexpr int kAtMost = 200000;
     constexpr auto kPatience = std::chrono::seconds(60);
@@ -183,7 +195,8 @@ TEST(DbSharing, AnAppenderKilledMidwayLeavesEveryEarlierRecordWhole) {
     EXPECT_EQ(DbfreadRecordCount(path), static_cast<int>(after.size()));
 }
 
-TEST(DbSharing, ALockKeptByAnotherProgramEndsInAnErrorNotAHang) {
+TEST(DbSharing, ALockKeptByAnotherProgramEndsInAnErrorNotAHang)
+{
     TempDir dir;
     std::string path = CreateStamps(dir);
     AppendStamps(path, 0, 1);

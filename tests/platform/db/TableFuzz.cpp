@@ -11,30 +11,35 @@
 namespace {
 
 // One folder for the whole run, removed when the fuzzer exits.
-std::string FuzzFile() {
+std::string FuzzFile()
+{
     static const TempDir folder;
     return folder.Path("Fuzz.dbf");
 }
 
 template <typename TStep>
-void Try(TStep step) {
+void Try(TStep step)
+{
     try {
         step();
     } catch (const Exception&) {
     }
 }
 
-void ReadAllFields(TTable& table) {
+void ReadAllFields(TTable& table)
+{
     for (const char* name : {"A", "NAME", "TEXT", "ID"})
         Try([&] { table.FieldByName(name)->AsString(); });
 }
 
-void Scan(TTable& table) {
+void Scan(TTable& table)
+{
     for (table.First(); !table.Eof(); table.Next())
         ReadAllFields(table);
 }
 
-void Exercise(TTable& table) {
+void Exercise(TTable& table)
+{
     Try([&] { Scan(table); });
     Try([&] {
         table.Last();
@@ -57,10 +62,11 @@ void Exercise(TTable& table) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     std::string path = FuzzFile();
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     TTable table;
     table.TableName = path;
     Try([&] {

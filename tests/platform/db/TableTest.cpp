@@ -17,27 +17,31 @@ class DbTable : public testing::Test {
 protected:
     DbTable() { CreateDBaseTable(dir.Path("Names.dbf"), kNamesFields); }
 
-    void OpenNames(TTable& table) {
+    void OpenNames(TTable& table)
+    {
         table.DatabaseName = dir.Root().string();
         table.TableName = "Names.dbf";
         table.Open();
     }
 
-    void AppendRow(TTable& table, const std::string& name, const std::string& id) {
+    void AppendRow(TTable& table, const std::string& name, const std::string& id)
+    {
         table.Append();
         table.FieldByName("ClassName")->SetAsString(name);
         table.FieldByName("ClassID")->SetAsString(id);
         table.Post();
     }
 
-    void AppendRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+    void AppendRows(const std::vector<std::pair<std::string, std::string>>& rows)
+    {
         TTable table;
         OpenNames(table);
         for (const auto& [name, id] : rows)
             AppendRow(table, name, id);
     }
 
-    std::vector<std::string> Scan(TTable& table, const std::string& field = "ClassName") {
+    std::vector<std::string> Scan(TTable& table, const std::string& field = "ClassName")
+    {
         std::vector<std::string> texts;
         for (table.First(); !table.Eof(); table.Next())
             texts.push_back(table.FieldByName(field)->AsString());
@@ -49,13 +53,14 @@ protected:
 
 using Texts = std::vector<std::string>;
 
-TEST_F(DbTable, OpensByDirectoryNameAndType) {
+TEST_F(DbTable, OpensByDirectoryNameAndType)
+{
     struct Case {
         std::string databaseName, tableName;
         TTableType type;
     };
     const Case cases[] = {
-        {".\\", "Names", ttDBase},   {"./", "Names", ttDBase},    {".\\", "Names.dbf", ttDBase},
+        {".\\", "Names", ttDBase},       {"./", "Names", ttDBase},     {".\\", "Names.dbf", ttDBase},
         {".\\", "Names.dbf", ttDefault}, {"", "Names.dbf", ttDefault}, {".", "Names", ttDBase},
     };
     AppendRows({{"TForm", "1"}});
@@ -83,7 +88,8 @@ TEST_F(DbTable, OpensByDirectoryNameAndType) {
     EXPECT_EQ(nested.FieldByName("PropertyNa")->Size(), 10);
 }
 
-TEST_F(DbTable, TheCurrentDirectoryIsTakenAtOpening) {
+TEST_F(DbTable, TheCurrentDirectoryIsTakenAtOpening)
+{
     TempDir other;
     CreateDBaseTable(other.Path("Names.dbf"), kNamesFields);
     AppendRows({{"InFirst", "1"}});
@@ -102,7 +108,8 @@ TEST_F(DbTable, TheCurrentDirectoryIsTakenAtOpening) {
     EXPECT_EQ(table.RecordCount(), 0);
 }
 
-TEST_F(DbTable, OpeningAMissingTableNamesTheFile) {
+TEST_F(DbTable, OpeningAMissingTableNamesTheFile)
+{
     TTable table;
     table.DatabaseName = dir.Root().string();
     table.TableName = "Missing";
@@ -119,7 +126,8 @@ TEST_F(DbTable, OpeningAMissingTableNamesTheFile) {
     EXPECT_THROW(table.FieldByName("ClassName"), EDatabaseError);
 }
 
-TEST_F(DbTable, MovesThroughRecordsInTableOrder) {
+TEST_F(DbTable, MovesThroughRecordsInTableOrder)
+{
     AppendRows({{"A", "1"}, {"B", "2"}, {"C", "3"}});
     TTable table;
     OpenNames(table);
@@ -134,7 +142,8 @@ TEST_F(DbTable, MovesThroughRecordsInTableOrder) {
     EXPECT_TRUE(table.Eof());
 }
 
-TEST_F(DbTable, AnEmptyViewHasNoValue) {
+TEST_F(DbTable, AnEmptyViewHasNoValue)
+{
     TTable table;
     OpenNames(table);
     table.First();
@@ -149,7 +158,8 @@ TEST_F(DbTable, AnEmptyViewHasNoValue) {
     }
 }
 
-TEST_F(DbTable, ABlankFieldHasNoValue) {
+TEST_F(DbTable, ABlankFieldHasNoValue)
+{
     AppendRows({{"TBlankId", ""}});
     TTable table;
     OpenNames(table);
@@ -157,7 +167,8 @@ TEST_F(DbTable, ABlankFieldHasNoValue) {
     EXPECT_THROW(table.FieldByName("ClassID")->AsString(), EConvertError);
 }
 
-TEST_F(DbTable, FieldNamesIgnoreLetterCase) {
+TEST_F(DbTable, FieldNamesIgnoreLetterCase)
+{
     TTable table;
     OpenNames(table);
     TField* field = table.FieldByName("ClassName");
@@ -173,12 +184,13 @@ TEST_F(DbTable, FieldNamesIgnoreLetterCase) {
     }
 }
 
-TEST_F(DbTable, TextsReadBackExactly) {
+TEST_F(DbTable, TextsReadBackExactly)
+{
     std::string everyHighByte;
     for (int byte = 0x80; byte <= 0xFF; ++byte)
         everyHighByte += static_cast<char>(byte);
-    Texts texts = {"Класс", "ёЁ «Кавычки» №", "  leading blanks stay", "it's \"quoted\"", std::string("a\0b", 3),
-                   std::string(30, 'W')};
+    Texts texts = {"Класс",           "ёЁ «Кавычки» №",       "  leading blanks stay",
+                   "it's \"quoted\"", std::string("a\0b", 3), std::string(30, 'W')};
     for (std::size_t at = 0; at < everyHighByte.size(); at += 30)
         texts.push_back(everyHighByte.substr(at, 30));
     TTable table;
@@ -191,7 +203,8 @@ TEST_F(DbTable, TextsReadBackExactly) {
     EXPECT_EQ(Scan(table), texts);
 }
 
-TEST_F(DbTable, WritesTheRecordAndEndMarkerAfterTheHeader) {
+TEST_F(DbTable, WritesTheRecordAndEndMarkerAfterTheHeader)
+{
     TTable table;
     OpenNames(table);
     AppendRow(table, "Класс", "12");
@@ -206,7 +219,8 @@ TEST_F(DbTable, WritesTheRecordAndEndMarkerAfterTheHeader) {
     EXPECT_EQ(bytes.back(), '\x1A');
 }
 
-TEST_F(DbTable, ATextLongerThanItsFieldIsRefusedNotCut) {
+TEST_F(DbTable, ATextLongerThanItsFieldIsRefusedNotCut)
+{
     TTable table;
     OpenNames(table);
     table.Append();
@@ -222,7 +236,8 @@ TEST_F(DbTable, ATextLongerThanItsFieldIsRefusedNotCut) {
     EXPECT_EQ(table.RecordCount(), 0);
 }
 
-TEST_F(DbTable, SettingAndPostingNeedAnAppend) {
+TEST_F(DbTable, SettingAndPostingNeedAnAppend)
+{
     AppendRows({{"A", "1"}});
     TTable table;
     OpenNames(table);
@@ -231,7 +246,8 @@ TEST_F(DbTable, SettingAndPostingNeedAnAppend) {
     EXPECT_EQ(table.RecordCount(), 1);
 }
 
-TEST_F(DbTable, TheAppendedRecordIsCurrentUntilPosted) {
+TEST_F(DbTable, TheAppendedRecordIsCurrentUntilPosted)
+{
     AppendRows({{"A", "1"}});
     TTable table;
     OpenNames(table);
@@ -247,7 +263,8 @@ TEST_F(DbTable, TheAppendedRecordIsCurrentUntilPosted) {
     EXPECT_TRUE(table.Eof());
 }
 
-TEST_F(DbTable, LeavingAnAppendPostsOnlyWhatWasSet) {
+TEST_F(DbTable, LeavingAnAppendPostsOnlyWhatWasSet)
+{
     TTable table;
     OpenNames(table);
     table.Append();
@@ -264,7 +281,8 @@ TEST_F(DbTable, LeavingAnAppendPostsOnlyWhatWasSet) {
     EXPECT_EQ(Scan(table), Texts{"Kept"});
 }
 
-TEST_F(DbTable, RecordCountIncludesRecordsMarkedDeleted) {
+TEST_F(DbTable, RecordCountIncludesRecordsMarkedDeleted)
+{
     AppendRows({{"A", "1"}, {"B", "2"}, {"C", "3"}});
     constexpr std::streamoff kSecondRecord = 32 + 2 * 32 + 1 + 41;
     std::fstream file(dir.Path("Names.dbf"), std::ios::in | std::ios::out | std::ios::binary);
@@ -277,22 +295,38 @@ TEST_F(DbTable, RecordCountIncludesRecordsMarkedDeleted) {
     EXPECT_EQ(table.RecordCount(), 3);
 }
 
-TEST_F(DbTable, FilterComparesTheWholeTextByteForByte) {
+TEST_F(DbTable, FilterComparesTheWholeTextByteForByte)
+{
     const std::string fieldWide(30, 'W');
-    AppendRows({{"TForm", "1"}, {"TForm", "10"}, {"tform", "11"}, {"TForm'", "1"}, {"TFormX", "2"}, {"TForm", "1"},
-                {"TCustomControl", "3"}, {"TCustomControlX", "4"}, {fieldWide, "5"}, {"", "12"}});
+    AppendRows({{"TForm", "1"},
+                {"TForm", "10"},
+                {"tform", "11"},
+                {"TForm'", "1"},
+                {"TFormX", "2"},
+                {"TForm", "1"},
+                {"TCustomControl", "3"},
+                {"TCustomControlX", "4"},
+                {fieldWide, "5"},
+                {"", "12"}});
     struct Case {
         std::string field, value;
         Texts ids;
     };
     const Case cases[] = {
-        {"ClassID", "1", {"1", "1", "1"}},     {"ClassID", "10", {"10"}},
-        {"ClassName", "TForm", {"1", "10", "1"}}, {"ClassName", "tform", {"11"}},
-        {"ClassName", "TForm'", {"1"}},          {"ClassName", "TFor", {}},
-        {"ClassName", "' OR ''='", {}},          {"ClassName", "TForm ", {}},
-        {"ClassName", std::string("TForm\0", 6), {}}, {"ClassName", "TCustomControl", {"3"}},
-        {"ClassName", "TCustomContro", {}},     {"ClassName", fieldWide, {"5"}},
-        {"ClassName", fieldWide + "W", {}},     {"ClassName", "", {"12"}},
+        {"ClassID", "1", {"1", "1", "1"}},
+        {"ClassID", "10", {"10"}},
+        {"ClassName", "TForm", {"1", "10", "1"}},
+        {"ClassName", "tform", {"11"}},
+        {"ClassName", "TForm'", {"1"}},
+        {"ClassName", "TFor", {}},
+        {"ClassName", "' OR ''='", {}},
+        {"ClassName", "TForm ", {}},
+        {"ClassName", std::string("TForm\0", 6), {}},
+        {"ClassName", "TCustomControl", {"3"}},
+        {"ClassName", "TCustomContro", {}},
+        {"ClassName", fieldWide, {"5"}},
+        {"ClassName", fieldWide + "W", {}},
+        {"ClassName", "", {"12"}},
     };
     TTable table;
     OpenNames(table);
@@ -307,7 +341,8 @@ TEST_F(DbTable, FilterComparesTheWholeTextByteForByte) {
     EXPECT_EQ(Scan(table, "ClassID").size(), 10u);
 }
 
-TEST_F(DbTable, LastOfARestrictedViewIsItsLastMatch) {
+TEST_F(DbTable, LastOfARestrictedViewIsItsLastMatch)
+{
     AppendRows({{"TForm", "3"}, {"TEdit", "4"}, {"TForm", "7"}, {"TEdit", "8"}});
     TTable table;
     OpenNames(table);
@@ -324,7 +359,8 @@ TEST_F(DbTable, LastOfARestrictedViewIsItsLastMatch) {
     EXPECT_EQ(table.FieldByName("ClassID")->AsString(), "8");
 }
 
-TEST_F(DbTable, AFilterSetBeforeOpeningAppliesAtOpening) {
+TEST_F(DbTable, AFilterSetBeforeOpeningAppliesAtOpening)
+{
     AppendRows({{"A", "1"}, {"B", "2"}});
     TTable table;
     table.SetFilter("CLASSID", "2");
@@ -333,14 +369,16 @@ TEST_F(DbTable, AFilterSetBeforeOpeningAppliesAtOpening) {
     EXPECT_EQ(table.FieldByName("ClassName")->AsString(), "B");
 }
 
-TEST_F(DbTable, AFilterOnAMissingFieldFails) {
+TEST_F(DbTable, AFilterOnAMissingFieldFails)
+{
     TTable table;
     OpenNames(table);
     table.SetFilter("Method", "x");
     EXPECT_THROW(table.SetFiltered(true), EDatabaseError);
 }
 
-TEST_F(DbTable, RecordsAppendedElsewhereShowAtTheNextFirstOrLast) {
+TEST_F(DbTable, RecordsAppendedElsewhereShowAtTheNextFirstOrLast)
+{
     AppendRows({{"A", "1"}, {"B", "2"}});
     TTable reader;
     OpenNames(reader);
@@ -355,7 +393,8 @@ TEST_F(DbTable, RecordsAppendedElsewhereShowAtTheNextFirstOrLast) {
     EXPECT_EQ(reader.FieldByName("ClassName")->AsString(), "D");
 }
 
-TEST_F(DbTable, ARecordPastTheCountIsNeitherSeenNorKept) {
+TEST_F(DbTable, ARecordPastTheCountIsNeitherSeenNorKept)
+{
     AppendRows({{"A", "1"}});
     // What a crash while writing a record leaves behind: the record begun,
     // marked deleted, and the header's transaction byte set.
@@ -371,7 +410,8 @@ TEST_F(DbTable, ARecordPastTheCountIsNeitherSeenNorKept) {
     EXPECT_EQ(dir.Read("Names.dbf").size(), 32u + 2 * 32 + 1 + 2 * 41 + 1);
 }
 
-TEST_F(DbTable, PostsInsideAnAppendLockKeepIt) {
+TEST_F(DbTable, PostsInsideAnAppendLockKeepIt)
+{
     TTable table;
     OpenNames(table);
     TTable other;
@@ -399,7 +439,8 @@ TEST_F(DbTable, PostsInsideAnAppendLockKeepIt) {
 }
 
 // As tables copied from a case-blind file system are named.
-TEST(DbTableFileName, IsFoundInAnyLetterCaseAndNeverJoinedByASecondFile) {
+TEST(DbTableFileName, IsFoundInAnyLetterCaseAndNeverJoinedByASecondFile)
+{
     TempDir dir;
     CreateDBaseTable(dir.Path("NAMES.DBF"), kNamesFields);
     ScopedCurrentDirectory inside(dir.Root());
@@ -411,7 +452,8 @@ TEST(DbTableFileName, IsFoundInAnyLetterCaseAndNeverJoinedByASecondFile) {
         table.FieldByName("ClassName")->SetAsString("TForm");
         table.Post();
     }
-    const std::pair<std::string, TTableType> names[] = {{"Names", ttDBase}, {"Names.dbf", ttDefault}, {"nAmEs.Dbf", ttDBase}};
+    const std::pair<std::string, TTableType> names[] = {
+        {"Names", ttDBase}, {"Names.dbf", ttDefault}, {"nAmEs.Dbf", ttDBase}};
     for (const auto& [name, type] : names) {
         SCOPED_TRACE(name);
         TTable table;

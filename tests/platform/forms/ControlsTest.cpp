@@ -197,13 +197,15 @@ std::vector<std::string> Stacked(const QWidget* parent)
 TEST(Form, TabOrderAndStackingFollowTheTabOrderHoweverTheControlsArePlacedAndNumbered)
 {
     const std::pair<const char*, std::function<void(TTabbedForm&)>> cases[] = {
-        {"placed, then numbered", [](TTabbedForm& f) {
+        {"placed, then numbered",
+         [](TTabbedForm& f) {
              f.L = new TLabel(&f.Form, "L");
              f.P1->SetParent(f.P);
              f.P2->SetParent(f.P);
              f.NumberAll();
          }},
-        {"placed, then numbered backwards", [](TTabbedForm& f) {
+        {"placed, then numbered backwards",
+         [](TTabbedForm& f) {
              f.L = new TLabel(&f.Form, "L");
              f.P2->SetParent(f.P);
              f.P1->SetParent(f.P);
@@ -213,13 +215,15 @@ TEST(Form, TabOrderAndStackingFollowTheTabOrderHoweverTheControlsArePlacedAndNum
              f.P->SetTabOrder(1);
              f.A->SetTabOrder(0);
          }},
-        {"numbered, then placed, the label last", [](TTabbedForm& f) {
+        {"numbered, then placed, the label last",
+         [](TTabbedForm& f) {
              f.NumberAll();
              f.P2->SetParent(f.P);
              f.P1->SetParent(f.P);
              f.L = new TLabel(&f.Form, "L");
          }},
-        {"renumbered", [](TTabbedForm& f) {
+        {"renumbered",
+         [](TTabbedForm& f) {
              f.L = new TLabel(&f.Form, "L");
              f.P1->SetParent(f.P);
              f.P2->SetParent(f.P);
@@ -230,7 +234,8 @@ TEST(Form, TabOrderAndStackingFollowTheTabOrderHoweverTheControlsArePlacedAndNum
              f.P2->SetTabOrder(1);
              f.NumberAll();
          }},
-        {"one numbered between two", [](TTabbedForm& f) {
+        {"one numbered between two",
+         [](TTabbedForm& f) {
              f.P1->SetParent(f.P);
              f.P2->SetParent(f.P);
              f.P2->SetTabOrder(0);
@@ -241,7 +246,8 @@ TEST(Form, TabOrderAndStackingFollowTheTabOrderHoweverTheControlsArePlacedAndNum
              f.P->SetTabOrder(1);
              f.B->SetTabOrder(2);
          }},
-        {"moved out and back", [](TTabbedForm& f) {
+        {"moved out and back",
+         [](TTabbedForm& f) {
              f.L = new TLabel(&f.Form, "L");
              f.P1->SetParent(f.P);
              f.P2->SetParent(f.P);
@@ -454,7 +460,8 @@ TEST(ItemStrings, AnUpdateShowsWhatWasAddedAtItsLastEndAlsoWhenTheFillingFails)
     TForm form(nullptr, "Form1");
     auto* list = new TListBox(&form, "ListBox1");
     auto* combo = new TComboBox(&form, "ComboBox1");
-    const std::pair<TItemStrings*, QWidget*> controls[] = {{list->Items, list->Widget()}, {combo->Items, combo->Widget()}};
+    const std::pair<TItemStrings*, QWidget*> controls[] = {{list->Items, list->Widget()},
+                                                           {combo->Items, combo->Widget()}};
     for (auto [items, widget] : controls) {
         SCOPED_TRACE(widget->objectName().toStdString());
         items->Add("TShown");
@@ -584,7 +591,8 @@ TEST(StringGrid, TheCursorStartsOnTheFirstEditableCellAndTabStepsThroughEditable
         Type(Qt::Key_Tab);
         tabbed.push_back(grid.Cursor());
     }
-    EXPECT_EQ(tabbed, (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {1, 1}}));
+    EXPECT_EQ(tabbed,
+              (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {1, 1}}));
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(grid.Cursor(), std::make_pair(2, 4));
     Type(Qt::Key_Tab);
@@ -598,7 +606,7 @@ TEST(StringGrid, ArrowKeysStopAtTheHeadersAndAClickOnAHeaderSelectsNothing)
         int Key;
         std::pair<int, int> Cursor;
     } steps[] = {
-        {Qt::Key_Left, {1, 1}}, {Qt::Key_Up, {1, 1}},    {Qt::Key_Down, {1, 2}}, {Qt::Key_Right, {2, 2}},
+        {Qt::Key_Left, {1, 1}},  {Qt::Key_Up, {1, 1}},   {Qt::Key_Down, {1, 2}}, {Qt::Key_Right, {2, 2}},
         {Qt::Key_Right, {2, 2}}, {Qt::Key_Home, {1, 2}}, {Qt::Key_End, {2, 2}},  {Qt::Key_PageUp, {2, 1}},
     };
     for (const auto& step : steps) {

@@ -54,53 +54,71 @@ TEST(FocusChain, TheSiblingsThatStandLastInOrderNeedNoMove)
         std::size_t Staying;
     };
     const TCase cases[] = {
-        {"in order, last", [](TChainedSiblings& c) {
+        {"in order, last",
+         [](TChainedSiblings& c) {
              c.Add();
              c.Siblings = {c.Add(), c.Add(), c.Add()};
-         }, 3},
-        {"each with what it holds right behind it", [](TChainedSiblings& c) {
+         },
+         3},
+        {"each with what it holds right behind it",
+         [](TChainedSiblings& c) {
              c.Add();
              for (int i = 0; i < 3; ++i)
                  c.Add(c.Siblings.emplace_back(c.Add()));
-         }, 3},
-        {"another widget after the first", [](TChainedSiblings& c) {
+         },
+         3},
+        {"another widget after the first",
+         [](TChainedSiblings& c) {
              c.Siblings = {c.Add()};
              c.Add();
              c.Siblings.push_back(c.Add());
              c.Siblings.push_back(c.Add());
-         }, 0},
-        {"another widget after the second", [](TChainedSiblings& c) {
+         },
+         0},
+        {"another widget after the second",
+         [](TChainedSiblings& c) {
              c.Siblings = {c.Add(), c.Add()};
              c.Add();
              c.Siblings.push_back(c.Add());
-         }, 0},
-        {"the last two swapped", [](TChainedSiblings& c) {
+         },
+         0},
+        {"the last two swapped",
+         [](TChainedSiblings& c) {
              c.Add();
              QWidget* first = c.Add();
              QWidget* third = c.Add();
              c.Siblings = {first, c.Add(), third};
-         }, 2},
-        {"the first two swapped", [](TChainedSiblings& c) {
+         },
+         2},
+        {"the first two swapped",
+         [](TChainedSiblings& c) {
              QWidget* second = c.Add();
              QWidget* first = c.Add();
              c.Siblings = {first, second, c.Add()};
-         }, 1},
-        {"the second holding a widget from before the first", [](TChainedSiblings& c) {
+         },
+         1},
+        {"the second holding a widget from before the first",
+         [](TChainedSiblings& c) {
              QWidget* early = c.Add();
              c.Add();
              c.Siblings = {c.Add(), c.Add(), c.Add()};
              early->setParent(c.Siblings[1]);  // within the window: it keeps its place in the chain
-         }, 1},
-        {"the first holding a widget from before it", [](TChainedSiblings& c) {
+         },
+         1},
+        {"the first holding a widget from before it",
+         [](TChainedSiblings& c) {
              QWidget* early = c.Add();
              c.Siblings = {c.Add(), c.Add(), c.Add()};
              early->setParent(c.Siblings[0]);
-         }, 0},
-        {"the first holding a widget from after the last", [](TChainedSiblings& c) {
+         },
+         0},
+        {"the first holding a widget from after the last",
+         [](TChainedSiblings& c) {
              c.Add();
              c.Siblings = {c.Add(), c.Add(), c.Add()};
              c.Add()->setParent(c.Siblings[0]);
-         }, 1},
+         },
+         1},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);

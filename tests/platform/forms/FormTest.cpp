@@ -448,7 +448,7 @@ TEST(Dialogs, MessageBoxesAndFileDialogsGoThroughThePresenter)
     EXPECT_EQ(save.FileName(), "/somewhere/Unit1.cpp");
     EXPECT_FALSE(save.Execute());
     EXPECT_EQ(save.FileName(), "/somewhere/Unit1.cpp");  // a cancel keeps the name
-    EXPECT_FALSE(save.Execute());                        // nothing queued: cancelled
+    EXPECT_FALSE(save.Execute());  // nothing queued: cancelled
 
     ASSERT_EQ(script.FileDialogs().size(), 3u);
     EXPECT_EQ(script.FileDialogs()[0].Kind, TFileDialogKind::Save);
@@ -471,7 +471,7 @@ TEST(Dialogs, QtMessageBoxesHaveNoOwnerOneOkButtonAndShowTheirTextAsItIs)
         WhenLoopRuns([&] {
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-                    shown = {true, box->parentWidget(), box->text(), box->windowTitle(), box->textFormat(),
+                    shown = {true,        box->parentWidget(),   box->text(), box->windowTitle(), box->textFormat(),
                              box->icon(), box->standardButtons()};
                     box->accept();
                 }

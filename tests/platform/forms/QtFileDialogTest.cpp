@@ -173,8 +173,7 @@ TEST(QtFileDialogs, TheSaveDialogAsksBeforeReplacingAnExistingFile)
     };
     TModalScript script({acceptLater, answer(QMessageBox::No), acceptLater, answer(QMessageBox::Yes)});
 
-    std::optional<std::string> name =
-        TQtPresenter().ChooseFile(TFileDialogKind::Save, FromFileSystemName(existing));
+    std::optional<std::string> name = TQtPresenter().ChooseFile(TFileDialogKind::Save, FromFileSystemName(existing));
 
     EXPECT_TRUE(script.Done());
     ASSERT_EQ(questions.size(), 2u);

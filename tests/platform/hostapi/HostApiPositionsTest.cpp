@@ -51,8 +51,8 @@ TEST(HostApiPositions, ExpertOperationsStandAtThreeToTwelve)
     bool destroyed = false;
     auto* expert = new AnsweringExpert(log, destroyed);
 
-    const std::vector<std::pair<int, std::string>> texts = {
-        {3, "name"}, {4, "text4"}, {5, "text5"}, {6, "text6"}, {10, "identity"}, {11, "text11"}};
+    const std::vector<std::pair<int, std::string>> texts = {{3, "name"},  {4, "text4"},     {5, "text5"},
+                                                            {6, "text6"}, {10, "identity"}, {11, "text11"}};
     for (const auto& [position, text] : texts)
         EXPECT_EQ(CallAt<std::string>(expert, position), text) << "position " << position;
     EXPECT_EQ(CallAt<TExpertKind>(expert, 8), TExpertKind{3});

@@ -14,8 +14,7 @@ std::string Pointer(const void* reference)
 
 void DropAll(TInterface* object)
 {
-    while (object->DropReference() > 0) {
-    }
+    while (object->DropReference() > 0) {}
 }
 
 }  // namespace
@@ -52,10 +51,10 @@ HostMenuItem* RecordingMenuItem::InsertChildItem(std::int32_t index, const std::
                                                  std::int32_t shortCut, std::int32_t helpContext,
                                                  std::int32_t groupIndex, TMenuFlags flags, HostMenuClick onClick)
 {
-    host_.Record("InsertChildItem(" + Name + ", " + std::to_string(index) + ", " + caption + ", " + name + ", " +
-                 hint + ", " + std::to_string(shortCut) + ", " + std::to_string(helpContext) + ", " +
-                 std::to_string(groupIndex) + ", " + std::to_string(flags.Value()) + ", " +
-                 Pointer(onClick.Data) + ")");
+    host_.Record("InsertChildItem(" + Name + ", " + std::to_string(index) + ", " + caption + ", " + name + ", " + hint +
+                 ", " + std::to_string(shortCut) + ", " + std::to_string(helpContext) + ", " +
+                 std::to_string(groupIndex) + ", " + std::to_string(flags.Value()) + ", " + Pointer(onClick.Data) +
+                 ")");
     if (index < 0 || index > static_cast<std::int32_t>(Children.size()))
         throw std::out_of_range("menu index out of range");
     auto* item = new RecordingMenuItem(host_, this, name, caption);

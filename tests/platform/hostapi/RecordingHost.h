@@ -55,8 +55,8 @@ public:
     HWND MainWindowHandle() override;
     HostMainMenu* MainMenu() override;  // gives a reference to drop
     bool OpenModule(const std::string& fileName, const std::string& text1, const std::string& text2,
-                    const std::string& text3, TInterface* reference1, TInterface* reference2,
-                    TInterface* reference3, TModuleFlags flags) override;
+                    const std::string& text3, TInterface* reference1, TInterface* reference2, TInterface* reference3,
+                    TModuleFlags flags) override;
 
 private:
     RecordingHost& host_;

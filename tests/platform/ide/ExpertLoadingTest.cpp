@@ -78,14 +78,20 @@ TEST_F(ExpertLoading, ReportsEachFailureWithItsNameAndLoadsTheOthers)
     ide.Start();
     const QStringList messages = ide.Window().Messages();
     ASSERT_EQ(messages.size(), 8) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(messages[0], QStringLiteral("Expert \"Missing\": cannot load \"%1\": No such file or directory").arg(Text(missing)));
-    EXPECT_EQ(messages[1], QStringLiteral("Expert \"Folder\": cannot load \"%1\": not a regular file").arg(Text(dir_.Path("folder.so"))));
+    EXPECT_EQ(messages[0],
+              QStringLiteral("Expert \"Missing\": cannot load \"%1\": No such file or directory").arg(Text(missing)));
+    EXPECT_EQ(
+        messages[1],
+        QStringLiteral("Expert \"Folder\": cannot load \"%1\": not a regular file").arg(Text(dir_.Path("folder.so"))));
     EXPECT_TRUE(messages[2].startsWith(QStringLiteral("Expert \"Text\": cannot load \"%1\": ").arg(Text(text))));
     EXPECT_TRUE(messages[2].contains(QStringLiteral("invalid ELF header"))) << messages[2].toStdString();
-    EXPECT_EQ(messages[3], QStringLiteral("Expert \"NoEntry\": \"%1\" has no entry INITEXPERT0016").arg(Text(TEST_NO_ENTRY_EXPERT)));
-    EXPECT_EQ(messages[4], QStringLiteral("Expert \"False\": INITEXPERT0016 of \"%1\" gave false").arg(Text(TEST_FALSE_EXPERT)));
-    EXPECT_EQ(messages[5], QStringLiteral("Expert \"Throwing\": INITEXPERT0016 of \"%1\" threw: the expert refuses to start")
-                               .arg(Text(TEST_THROWING_EXPERT)));
+    EXPECT_EQ(messages[3],
+              QStringLiteral("Expert \"NoEntry\": \"%1\" has no entry INITEXPERT0016").arg(Text(TEST_NO_ENTRY_EXPERT)));
+    EXPECT_EQ(messages[4],
+              QStringLiteral("Expert \"False\": INITEXPERT0016 of \"%1\" gave false").arg(Text(TEST_FALSE_EXPERT)));
+    EXPECT_EQ(messages[5],
+              QStringLiteral("Expert \"Throwing\": INITEXPERT0016 of \"%1\" threw: the expert refuses to start")
+                  .arg(Text(TEST_THROWING_EXPERT)));
     EXPECT_EQ(messages[6], QStringLiteral("Expert \"Recording\" loaded from \"%1\"").arg(Text(TEST_RECORDING_EXPERT)));
     EXPECT_EQ(messages[7], QStringLiteral("Expert \"Empty\": the registry value names no library"));
     EXPECT_NE(RecordingItem(ide), nullptr);
@@ -94,13 +100,15 @@ TEST_F(ExpertLoading, ReportsEachFailureWithItsNameAndLoadsTheOthers)
 
 TEST_F(ExpertLoading, ReportsAValueThatIsNoTextAndLoadsTheOthers)
 {
-    PutFile(Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
-                 "\"Odd\"=dword:00000001\n\"Recording\"=\"" TEST_RECORDING_EXPERT "\"\n"));
+    PutFile(
+        Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
+             "\"Odd\"=dword:00000001\n\"Recording\"=\"" TEST_RECORDING_EXPERT "\"\n"));
     Ide ide;
     ide.Start();
     const QStringList messages = ide.Window().Messages();
     ASSERT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(messages[0], QStringLiteral("Expert \"Odd\": the registry value cannot be read: Invalid data type for 'Odd'"));
+    EXPECT_EQ(messages[0],
+              QStringLiteral("Expert \"Odd\": the registry value cannot be read: Invalid data type for 'Odd'"));
     EXPECT_EQ(messages[1], QStringLiteral("Expert \"Recording\" loaded from \"%1\"").arg(Text(TEST_RECORDING_EXPERT)));
 }
 
@@ -115,8 +123,10 @@ TEST_F(ExpertLoading, RefusesALibraryNameHoldingAZeroByteAndShowsItWhole)
     for (char c : library + '\0')
         hex += QStringLiteral("%1,").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')).toStdString();
     hex.pop_back();
-    PutFile("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
-            "\"Ze\\0ro\"=hex(1):" + hex + "\n");
+    PutFile(
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
+        "\"Ze\\0ro\"=hex(1):" +
+        hex + "\n");
     Ide ide;
     ide.Start();
     EXPECT_EQ(ide.Window().Messages(),
@@ -146,8 +156,9 @@ TEST_F(ExpertLoading, ReportsARegistryThatCannotBeReadAndStartsWithoutExperts)
         ide.Start();
         const QStringList messages = ide.Window().Messages();
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The experts cannot be read from the registry: Registry file \"%1\" %2")
-                                               .arg(Text(File().string()), QString::fromLatin1(c.reason))))
+        EXPECT_TRUE(messages[0].startsWith(
+            QStringLiteral("The experts cannot be read from the registry: Registry file \"%1\" %2")
+                .arg(Text(File().string()), QString::fromLatin1(c.reason))))
             << messages[0].toStdString();
         EXPECT_TRUE(ide.Experts().Libraries().empty());
         EXPECT_TRUE(ide.Window().isVisible());
@@ -222,8 +233,9 @@ TEST_F(ExpertLoading, TheGalleryListsTheRunningExpertsAndWhyTheOthersAreNot)
     auto* gallery = ide.Window().findChild<QMessageBox*>();
     ASSERT_NE(gallery, nullptr);
     EXPECT_TRUE(gallery->isVisible());
-    EXPECT_EQ(gallery->text(), QStringLiteral("Expert \"False\": INITEXPERT0016 of \"%1\" gave false\nRecording: Recording (REC1)")
-                                   .arg(Text(TEST_FALSE_EXPERT)));
+    EXPECT_EQ(gallery->text(),
+              QStringLiteral("Expert \"False\": INITEXPERT0016 of \"%1\" gave false\nRecording: Recording (REC1)")
+                  .arg(Text(TEST_FALSE_EXPERT)));
 }
 
 }  // namespace

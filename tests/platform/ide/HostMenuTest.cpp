@@ -48,10 +48,7 @@ QStringList ItemNames(const QMenu* menu)
 
 class HostMenu : public ::testing::Test {
 protected:
-    ~HostMenu() override
-    {
-        EXPECT_EQ(objects_.Count(), 1u) << "a reference that the test took was not dropped";
-    }
+    ~HostMenu() override { EXPECT_EQ(objects_.Count(), 1u) << "a reference that the test took was not dropped"; }
 
     // The item of that name, dropped by the test when done with it.
     HostMenuItem* Item(const std::string& name)
@@ -119,8 +116,9 @@ TEST_F(HostMenu, InsertsAChildWhereAskedWithItsTextsAndFlags)
     const std::int32_t after = gallery->PositionInParent() + 1;
     gallery->DropReference();
     Insert("ToolsMenu", after, "Inserted", BindMenuClick<&ClickTarget::Clicked>(&target_));
-    EXPECT_EQ(ItemNames(ToolsMenu()), (QStringList{QStringLiteral("ToolsMessagesItem"), QStringLiteral("ToolsGalleryItem"),
-                                                   QStringLiteral("Inserted"), QStringLiteral("ToolsClearMessagesItem")}));
+    EXPECT_EQ(ItemNames(ToolsMenu()),
+              (QStringList{QStringLiteral("ToolsMessagesItem"), QStringLiteral("ToolsGalleryItem"),
+                           QStringLiteral("Inserted"), QStringLiteral("ToolsClearMessagesItem")}));
     QAction* inserted = Action("Inserted");
     EXPECT_EQ(inserted->text(), QStringLiteral(u"Пункт Inserted"));
     EXPECT_EQ(inserted->statusTip(), QStringLiteral(u"Подсказка"));
@@ -203,9 +201,9 @@ TEST_F(HostMenu, TheOperationsStandAtTheirPositionsInTheRawTables)
     void* tools = CallAt<HostMenuItem*>(gallery, 8);
     ASSERT_NE(tools, nullptr);
     const std::string caption = "Brimvex++", name = "Brimvex", hint;
-    void* inserted = CallAt<HostMenuItem*>(tools, 23, std::int32_t{2}, &caption, &name, &hint, std::int32_t{0},
-                                           std::int32_t{0}, std::int32_t{0}, TMenuFlags().Include(kEnabledFlag).Include(kVisibleFlag),
-                                           BindMenuClick<&ClickTarget::Clicked>(&target_));
+    void* inserted = CallAt<HostMenuItem*>(
+        tools, 23, std::int32_t{2}, &caption, &name, &hint, std::int32_t{0}, std::int32_t{0}, std::int32_t{0},
+        TMenuFlags().Include(kEnabledFlag).Include(kVisibleFlag), BindMenuClick<&ClickTarget::Clicked>(&target_));
     const std::string empty;
     EXPECT_TRUE(CallAt<bool>(services, 42, &module, &empty, &empty, &empty, static_cast<TInterface*>(nullptr),
                              static_cast<TInterface*>(nullptr), static_cast<TInterface*>(nullptr), TModuleFlags()));

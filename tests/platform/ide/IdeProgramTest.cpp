@@ -55,7 +55,8 @@ TEST_F(IdeProgram, WhenQtCannotStartSaysWhyInOneLineAndExitsWithAFailureCode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.platform);
-        const auto [code, errors] = Run({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", c.platform}});
+        const auto [code, errors] =
+            Run({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", c.platform}});
         EXPECT_GT(code, 0) << errors;
         EXPECT_EQ(errors.rfind(c.line, 0), 0u) << errors;
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;

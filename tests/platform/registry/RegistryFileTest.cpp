@@ -53,11 +53,12 @@ TEST_F(platform_registry_File, WritesTouchNothingElse)
     std::string expected = kForeignFile;
     expected.replace(expected.find("\"Old\"=\"C:\\\\old.dll\"\n"), std::string("\"Old\"=\"C:\\\\old.dll\"\n").size(),
                      "\"Old\"=\"C:\\\\older.dll\"\n\"New\"=\"C:\\\\new.dll\"\n");
-    expected += "\n\"Second\"=\"2\"\n"
-                "\n"
-                "[HKEY_CURRENT_USER\\Software\\Fresh]\n"
-                "@=\"x\"\n"
-                "\n";
+    expected +=
+        "\n\"Second\"=\"2\"\n"
+        "\n"
+        "[HKEY_CURRENT_USER\\Software\\Fresh]\n"
+        "@=\"x\"\n"
+        "\n";
     EXPECT_EQ(FileText(), expected);
     EXPECT_EQ(ReadValue("Software\\Other", ""), "other default");
 }
@@ -134,7 +135,8 @@ TEST_F(platform_registry_File, AFifoADeviceOrAHugeFileInItsPlaceIsRefusedAtOnceA
          std::filesystem::file_type::fifo},
         {"a device", [](const char* file) { return ::symlink("/dev/zero", file) == 0; },
          "cannot be read: not a regular file", std::filesystem::file_type::symlink},
-        {"a huge file", [&](const char* file) { return ::close(::creat(file, 0600)) == 0 && ::truncate(file, kHugeSize) == 0; },
+        {"a huge file",
+         [&](const char* file) { return ::close(::creat(file, 0600)) == 0 && ::truncate(file, kHugeSize) == 0; },
          "cannot be read: it holds 17179869184 bytes, more than a registry file may (67108864)",
          std::filesystem::file_type::regular},
     };

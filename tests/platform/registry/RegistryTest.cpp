@@ -15,9 +15,10 @@ class platform_registry_Values : public RegistryFixture {};
 
 TEST_F(platform_registry_Values, FirstWriteMakesTheFileWhetherMissingOrEmpty)
 {
-    const std::string expected = Crlf("REGEDIT4\n\n"
-                                      "[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
-                                      "\"Brimvex\"=\"C:\\\\Experts\\\\Brimvex.dll\"\n\n");
+    const std::string expected = Crlf(
+        "REGEDIT4\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n"
+        "\"Brimvex\"=\"C:\\\\Experts\\\\Brimvex.dll\"\n\n");
     WriteValue(kExperts, "Brimvex", "C:\\Experts\\Brimvex.dll");
     EXPECT_EQ(FileText(), expected);
 
@@ -70,11 +71,11 @@ TEST_F(platform_registry_Values, NamesAndDataOfAnyBytesReadBackExactly)
     for (int c = 0; c < 256; ++c)
         everyByte += static_cast<char>(c);
     const std::vector<std::string> texts = {
-        "Мастер компонентов",   // Windows-1251 letters
-        "say \"hi\"",           // quotes
-        "C:\\dir\\",            // backslashes, one at the end
-        "two\nlines",           // line feed
-        "\r\n",                 // nothing but a line end
+        "Мастер компонентов",  // Windows-1251 letters
+        "say \"hi\"",  // quotes
+        "C:\\dir\\",  // backslashes, one at the end
+        "two\nlines",  // line feed
+        "\r\n",  // nothing but a line end
         std::string("a\0b", 3),  // a zero byte
         std::string(1, '\0'),
         "ends with \\",
@@ -141,10 +142,11 @@ TEST_F(platform_registry_Values, BadKeyNamesAreRefused)
 
 TEST_F(platform_registry_Values, ValuesOfOtherTypesAreKeptAndNotReadAsStrings)
 {
-    PutFile(Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Types]\n"
-                 "\"Number\"=dword:0000002a\n"
-                 "\"Expand\"=hex(2):25,50,41,54,48,25,00\n"
-                 "\"Binary\"=hex:01,02\n\n"));
+    PutFile(
+        Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Types]\n"
+             "\"Number\"=dword:0000002a\n"
+             "\"Expand\"=hex(2):25,50,41,54,48,25,00\n"
+             "\"Binary\"=hex:01,02\n\n"));
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey("Software\\Types", false));
     EXPECT_EQ(registry.ReadString("Expand"), "%PATH%");
@@ -160,8 +162,9 @@ TEST_F(platform_registry_Values, ValuesOfOtherTypesAreKeptAndNotReadAsStrings)
 
 TEST_F(platform_registry_Values, AKeyIsReadWholeInTheFilesOrderWithWhatIsNoString)
 {
-    PutFile(Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"Second\"=\"2\"\n\"Odd\"=dword:00000001\n"
-                 "@=\"default\"\n\"Zero\"=hex(1):41,00,42,00\n\n[HKEY_CURRENT_USER\\Software\\B]\n\"Second\"=\"B's\"\n"));
+    PutFile(
+        Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"Second\"=\"2\"\n\"Odd\"=dword:00000001\n"
+             "@=\"default\"\n\"Zero\"=hex(1):41,00,42,00\n\n[HKEY_CURRENT_USER\\Software\\B]\n\"Second\"=\"B's\"\n"));
     TRegistry registry;
     const auto values = registry.ReadStringValues("Software\\A");
     ASSERT_TRUE(values.has_value());

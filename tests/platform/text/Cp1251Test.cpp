@@ -52,11 +52,11 @@ TEST(Cp1251Codec, ReportsWhatItCannotHoldAndNeverReplacesIt)
     } cases[] = {
         {Utf8(u8"a中b"), "U+4E2D", "a?b"},
         {Utf8(u8"Ж😀"), "U+1F600", "Ж?"},  // beyond the basic plane: one character, not two halves
-        {Utf8(u8"\u0081"), "U+0081", "?"},   // a control the code page leaves out, beside 0x98 that it keeps
+        {Utf8(u8"\u0081"), "U+0081", "?"},  // a control the code page leaves out, beside 0x98 that it keeps
         {"a\xff", "0xFF is not UTF-8", "a?"},
-        {"\xc0\x80", "0xC0 is not UTF-8", "??"},      // overlong
+        {"\xc0\x80", "0xC0 is not UTF-8", "??"},  // overlong
         {"\xed\xa0\x80", "0xED is not UTF-8", "???"},  // a surrogate
-        {"\xd0", "0xD0 is not UTF-8", "?"},            // cut short
+        {"\xd0", "0xD0 is not UTF-8", "?"},  // cut short
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);

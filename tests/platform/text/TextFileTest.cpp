@@ -2,7 +2,6 @@
 // indicator, and errors that reach the caller.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -35,7 +34,10 @@ TEST(TextModeReader, DropsCarriageReturnsAndStopsAtCtrlZ)
     } cases[] = {
         {"a\r\nb\r\n", "a\nb\n"},
         {"a\rb\r\r\n", "ab\n"},
-        {std::string("a;\nb;\x1a" "c;", 7), "a;\nb;"},
+        {std::string("a;\nb;\x1a"
+                     "c;",
+                     7),
+         "a;\nb;"},
         {std::string("\x1a", 1), ""},
         {std::string("x\0y", 3), std::string("x\0y", 3)},
         {"\xff\xe0\x98", "\xff\xe0\x98"},

@@ -63,8 +63,7 @@ extern "C" __attribute__((visibility("default"))) const RecordingLog* RecordingE
     return &theLog;
 }
 
-extern "C" __attribute__((visibility("default"))) bool INITEXPERT0016(HostServices* services,
-                                                                      ExpertRegistrar registrar,
+extern "C" __attribute__((visibility("default"))) bool INITEXPERT0016(HostServices* services, ExpertRegistrar registrar,
                                                                       ExpertDoneProcedure* done)
 {
     theLog.HadMainWindow = services->MainWindowHandle() != nullptr;

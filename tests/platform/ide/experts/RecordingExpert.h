@@ -4,7 +4,7 @@
 
 struct RecordingLog {
     int Registrations = 0;  // experts handed to the registrar
-    int ExpertsAlive = 0;   // expert objects not yet destroyed
+    int ExpertsAlive = 0;  // expert objects not yet destroyed
     int DoneCalls = 0;
     int Clicks = 0;
     bool HadMainWindow = false;
