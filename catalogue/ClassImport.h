@@ -46,8 +46,9 @@ struct TCatalogueLocks {
 // locks for a turn of many classes instead of taking them and counting the
 // tables anew for each. Between two turns the locks are let go long enough
 // for a waiting importer to get them, so that it waits about a turn, far less
-// than its limit. Each class is imported and refused as ImportClass does it;
-// the locks go with the run.
+// than its limit. Each class is imported and refused as ImportClass does it,
+// but refused is told while the run still holds the locks, which go with the
+// run: a caller that waits for a person first ends the run.
 class TImportRun {
 public:
     explicit TImportRun(const TCatalogue& catalogue);
