@@ -273,12 +273,12 @@ std::uint32_t TDbfFile::AppendLocked(const std::string& records)
         LeaveAppendsMarked();
         throw;
     }
-    if (!appendLock_)
-        EndAppends();
     readable_ = count + written.Records;
     DropBlock();
     if (appendLock_)
         heldCount_ = readable_;
+    else
+        EndAppends();
     if (written.Failure != nullptr)
         std::rethrow_exception(written.Failure);
     return count;

@@ -19,13 +19,17 @@ namespace {
 
 constexpr int kFailure = 1;
 
-using TImport = std::function<void(const std::string& className, const TClassRefused& refused)>;
+// ImportClass's arguments but the catalogue, for one class of the load.
+using TImport = std::function<void(const TStrings& classes, const TStrings& properties, const TStrings& methods,
+                                   const TClassRefused& refused)>;
 
 int ImportAll(int worker, int count, const TImport& import)
 {
     TRefusals refused;
     for (int i = 0; i < count; ++i) {
-        import(LoadClassName(worker, i), refused.Record());
+        const std::string className = LoadClassName(worker, i);
+        import(ListOf({className}), ListOf(LoadProperties(className)), ListOf(LoadMethods(className)),
+               refused.Record());
         if (!refused.Reasons().empty()) {
             std::fprintf(stderr, "worker %d: %s\n", worker, refused.Reasons().front().c_str());
             return kFailure;
@@ -50,17 +54,19 @@ int main(int argc, char** argv)
         viewer.Open();
         const TCatalogue& catalogue = viewer.Catalogue;
         if (!inRun)
-            return ImportAll(worker, count, [&](const std::string& className, const TClassRefused& refused) {
-                ImportClass(catalogue, ListOf({className}), 0, ListOf(LoadProperties(className)),
-                            ListOf(LoadMethods(className)), refused);
-            });
+            return ImportAll(worker, count,
+                             [&](const TStrings& classes, const TStrings& properties, const TStrings& methods,
+                                 const TClassRefused& refused) {
+                                 ImportClass(catalogue, classes, 0, properties, methods, refused);
+                             });
         const std::chrono::milliseconds pause(std::atoi(argv[4]));
         TImportRun run(catalogue);
-        return ImportAll(worker, count, [&](const std::string& className, const TClassRefused& refused) {
-            run.ImportClass(ListOf({className}), 0, ListOf(LoadProperties(className)), ListOf(LoadMethods(className)),
-                            refused);
-            std::this_thread::sleep_for(pause);
-        });
+        return ImportAll(worker, count,
+                         [&](const TStrings& classes, const TStrings& properties, const TStrings& methods,
+                             const TClassRefused& refused) {
+                             run.ImportClass(classes, 0, properties, methods, refused);
+                             std::this_thread::sleep_for(pause);
+                         });
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "worker %d: %s\n", worker, failure.what());
         return kFailure;
