@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "platform/db/DbErrors.h"
+#include "platform/text/CaseFolding.h"
 #include "platform/text/FileName.h"
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+    return SameTextIgnoringCase(a, b);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-// ASCII letters compared without their case, every other byte as it is.
+// Letters compared without their case, as the registry compares its names.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 
 // The file that path names, whatever the letter case of its file name: path

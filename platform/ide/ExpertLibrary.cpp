@@ -12,6 +12,7 @@
 
 #include "platform/forms/Cp1251.h"
 #include "platform/ide/StandardError.h"
+#include "platform/registry/RegSyntax.h"
 #include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
 #include "platform/text/SystemError.h"
@@ -40,8 +41,8 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-// A registry text as a message shows it: whole, a zero byte in it as \0,
-// where it would otherwise end the line on the standard error.
+// A registry text as a message shows it: a zero byte in it as \0, where it
+// would otherwise end the line on the standard error.
 QString Shown(const std::string& text)
 {
     return FromCp1251(text).replace(QChar(u'\0'), QStringLiteral("\\0"));
@@ -69,7 +70,7 @@ ExpertLibrary::~ExpertLibrary()
 
 QString ExpertLibrary::Name() const
 {
-    return Shown(entry_.Name);
+    return Shown(ShownInMessage(entry_.Name));  // a file name is shown whole, a value's name by its start
 }
 
 QString ExpertLibrary::LibraryText() const

@@ -4,9 +4,10 @@
 #include "platform/registry/RegFile.h"
 
 #include "platform/registry/ERegistryException.h"
+#include "platform/text/CaseFolding.h"
 
 #include <algorithm>
-#include <array>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -20,55 +21,6 @@ constexpr char kComment = ';';
 constexpr char kSectionOpen = '[';
 constexpr char kSectionClose = ']';
 constexpr char kDeletionMark = '-';
-
-// Key and value names are compared without regard to letter case, as Windows
-// does, Cyrillic included; a name is stored as it was first written.
-constexpr std::array<std::pair<unsigned char, unsigned char>, 15> kCp1251CasePairs{{
-    {0x80, 0x90},
-    {0x81, 0x83},
-    {0x8A, 0x9A},
-    {0x8C, 0x9C},
-    {0x8D, 0x9D},
-    {0x8E, 0x9E},
-    {0x8F, 0x9F},
-    {0xA1, 0xA2},
-    {0xA3, 0xBC},
-    {0xA5, 0xB4},
-    {0xA8, 0xB8},
-    {0xAA, 0xBA},
-    {0xAF, 0xBF},
-    {0xB2, 0xB3},
-    {0xBD, 0xBE},
-}};
-constexpr unsigned char kCp1251UpperFirst = 0xC0;
-constexpr unsigned char kCp1251UpperLast = 0xDF;
-constexpr unsigned char kCaseDistance = 0x20;
-
-unsigned char FoldCase(unsigned char c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= kCp1251UpperFirst && c <= kCp1251UpperLast))
-        return static_cast<unsigned char>(c + kCaseDistance);
-    for (auto [upper, lower] : kCp1251CasePairs) {
-        if (c == upper)
-            return lower;
-    }
-    return c;
-}
-
-std::string FoldedName(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded)
-        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
-    return folded;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
-    });
-}
 
 std::string_view WithoutLineEnd(std::string_view line)
 {
@@ -87,25 +39,25 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The physical lines of the text, each with its line end.
-std::vector<std::string> SplitLines(const std::string& text)
+// An entry's text without its leading blanks and its last line end.
+std::string_view Logical(std::string_view raw)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
+    return Trimmed(WithoutLineEnd(raw));
 }
 
-std::string DetectLineEnd(const std::vector<std::string>& lines)
+// Where the physical line that starts at start ends, past its line end.
+std::size_t NextLineStart(std::string_view text, std::size_t start)
 {
-    if (lines.empty() || !lines.front().ends_with('\n'))
+    const std::size_t end = text.find('\n', start);
+    return end == std::string_view::npos ? text.size() : end + 1;
+}
+
+std::string DetectLineEnd(std::string_view text)
+{
+    const std::string_view first = text.substr(0, NextLineStart(text, 0));
+    if (!first.ends_with('\n') || first.ends_with(kWindowsLineEnd))
         return std::string(kWindowsLineEnd);
-    return lines.front().ends_with(kWindowsLineEnd) ? std::string(kWindowsLineEnd) : std::string("\n");
+    return "\n";
 }
 
 bool IsValueLine(std::string_view logical)
@@ -115,13 +67,7 @@ bool IsValueLine(std::string_view logical)
 
 bool ContinuesOnNextLine(std::string_view line)
 {
-    return Trimmed(WithoutLineEnd(line)).ends_with(kContinuation);
-}
-
-void EnsureLineEnd(std::string& text, const std::string& lineEnd)
-{
-    if (!text.empty() && !text.ends_with('\n'))
-        text += lineEnd;
+    return Logical(line).ends_with(kContinuation);
 }
 
 [[noreturn]] void FailAtLine(int lineNumber, const std::string& what)
@@ -129,82 +75,121 @@ void EnsureLineEnd(std::string& text, const std::string& lineEnd)
     throw ERegistryException("line " + std::to_string(lineNumber) + ": " + what);
 }
 
-// Notes where name is first given; a second time is an error.
-void CheckFirstTime(std::unordered_map<std::string, int>& firstLines, std::string_view name, int lineNumber,
-                    const std::string& what)
+std::string ValueLabel(std::string_view name)
 {
-    const auto [first, isNew] = firstLines.try_emplace(FoldedName(name), lineNumber);
+    return name.empty() ? std::string("the default value @") : "the value \"" + ShownInMessage(name) + "\"";
+}
+
+struct FoldedHash {
+    std::size_t operator()(std::string_view text) const { return FoldedCaseHash(text); }
+};
+
+struct SameFolded {
+    bool operator()(std::string_view a, std::string_view b) const { return SameTextIgnoringCase(a, b); }
+};
+
+using NameLines = std::unordered_map<std::string_view, int, FoldedHash, SameFolded>;
+
+// Notes where name is first given; a second time is an error.
+void CheckFirstTime(NameLines& firstLines, std::string_view name, int lineNumber, const std::string& what)
+{
+    const auto [first, isNew] = firstLines.try_emplace(name, lineNumber);
     if (!isNew)
         FailAtLine(lineNumber, what + " is given a second time (first at line " + std::to_string(first->second) + ")");
 }
 
-std::string ValueLabel(const std::string& name)
-{
-    return name.empty() ? std::string("the default value @") : "the value \"" + name + "\"";
-}
-
 }  // namespace
 
-TRegFile TRegFile::Parse(const std::string& text, const std::string& rootName)
+// Where each key and each value of the current key was first given, by their
+// names with the letter case folded: a hand-edited file that gives one twice
+// is refused, since it does not say which of the two holds. The names are
+// views of the text, or of the unescaped names kept here.
+struct TRegFile::FirstLines {
+    NameLines Keys;
+    NameLines Values;
+    std::deque<std::string> UnescapedNames;
+};
+
+TRegFile::TRegFile(std::string text, std::string rootName)
+    : text_(std::make_unique<const std::string>(std::move(text))), rootName_(std::move(rootName))
 {
-    TRegFile file(rootName);
-    const std::vector<std::string> lines = SplitLines(text);
-    file.lineEnd_ = DetectLineEnd(lines);
+}
+
+TRegFile TRegFile::Parse(std::string text, const std::string& rootName)
+{
+    TRegFile file(std::move(text), rootName);
+    const std::string_view all = *file.text_;
+    file.lineEnd_ = DetectLineEnd(all);
     bool headerSeen = false;
     FirstLines firstLines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        std::string raw = lines[i];
-        std::string logical(Trimmed(WithoutLineEnd(raw)));
-        // A hex list goes on over the following lines while a line ends in a backslash.
-        while (IsValueLine(logical) && ContinuesOnNextLine(lines[i]) && i + 1 < lines.size()) {
-            logical.pop_back();
-            raw += lines[++i];
-            logical += Trimmed(WithoutLineEnd(lines[i]));
+    int lineNumber = 0;
+    for (std::size_t start = 0; start < all.size();) {
+        const int firstLine = ++lineNumber;
+        std::size_t lineStart = start;
+        std::size_t end = NextLineStart(all, start);
+        if (IsValueLine(Logical(all.substr(start, end - start)))) {
+            while (ContinuesOnNextLine(all.substr(lineStart, end - lineStart)) && end < all.size()) {
+                lineStart = end;
+                end = NextLineStart(all, end);
+                ++lineNumber;
+            }
         }
+        const std::string_view raw = all.substr(start, end - start);
+        start = end;
+        const std::string_view logical = Logical(raw);
         if (!headerSeen && !logical.empty()) {
             if (logical != kHeader)
-                FailAtLine(lineNumber, "the file does not start with " + std::string(kHeader));
+                FailAtLine(firstLine, "the file does not start with " + std::string(kHeader));
             headerSeen = true;
-            file.preamble_ += raw;
+            file.KeepAsRead(raw);
             continue;
         }
-        file.AddLine(raw, logical, lineNumber, firstLines);
+        file.AddLine(raw, logical, firstLine, firstLines);
     }
     if (!headerSeen)
-        file.preamble_ = std::string(kHeader) + file.lineEnd_ + file.lineEnd_;
+        file.preamble_ = {{file.Added(std::string(kHeader) + file.lineEnd_ + file.lineEnd_), false}};
     return file;
 }
 
-void TRegFile::AddLine(const std::string& raw, const std::string& logical, int lineNumber, FirstLines& firstLines)
+void TRegFile::AddLine(std::string_view raw, std::string_view logical, int lineNumber, FirstLines& firstLines)
 {
     if (logical.empty() || logical.starts_with(kComment)) {
-        if (sections_.empty())
-            preamble_ += raw;
-        else
-            sections_.back().Entries.push_back({raw, std::nullopt});
+        KeepAsRead(raw);
     } else if (logical.starts_with(kSectionOpen)) {
-        std::string path = SectionPath(logical, lineNumber);
-        CheckFirstTime(firstLines.Keys, path, lineNumber, "the key " + logical);
+        const std::string_view path = SectionPath(logical, lineNumber);
+        CheckFirstTime(firstLines.Keys, path, lineNumber, "the key " + ShownInMessage(logical));
         firstLines.Values.clear();
-        sections_.push_back({std::move(path), raw, {}});
+        sections_.push_back({path, raw, {}});
     } else if (IsValueLine(logical)) {
         if (sections_.empty())
             FailAtLine(lineNumber, "a value stands before any key");
-        TRegValue value;
+        std::string unescaped;
+        std::string_view name;
         try {
-            value = ParseValueEntry(logical);
+            name = CheckValueEntry(logical, unescaped);
         } catch (const ERegistryException& error) {
             FailAtLine(lineNumber, error.Message());
         }
-        CheckFirstTime(firstLines.Values, value.Name, lineNumber, ValueLabel(value.Name) + " of its key");
-        sections_.back().Entries.push_back({raw, std::move(value)});
+        if (!unescaped.empty() && name.data() == unescaped.data())
+            name = firstLines.UnescapedNames.emplace_back(std::move(unescaped));
+        CheckFirstTime(firstLines.Values, name, lineNumber, ValueLabel(name) + " of its key");
+        sections_.back().Entries.push_back({raw, true});
     } else {
         FailAtLine(lineNumber, "neither a key, a value nor a comment");
     }
 }
 
-std::string TRegFile::SectionPath(std::string_view logical, int lineNumber) const
+// Lines that no change touches stay one piece, however many they are.
+void TRegFile::KeepAsRead(std::string_view raw)
+{
+    std::vector<Entry>& entries = LastEntries();
+    if (!entries.empty() && !entries.back().IsValue && entries.back().Text.end() == raw.begin())
+        entries.back().Text = std::string_view(entries.back().Text.data(), entries.back().Text.size() + raw.size());
+    else
+        entries.push_back({raw, false});
+}
+
+std::string_view TRegFile::SectionPath(std::string_view logical, int lineNumber) const
 {
     if (!logical.ends_with(kSectionClose))
         FailAtLine(lineNumber, "a key has no closing bracket");
@@ -213,30 +198,47 @@ std::string TRegFile::SectionPath(std::string_view logical, int lineNumber) cons
         FailAtLine(lineNumber, "a key deletion has no place in a kept registry");
     const std::string_view root = key.substr(0, rootName_.size());
     const bool underRoot =
-        SameName(root, rootName_) && (key.size() == root.size() || key[root.size()] == kPathSeparator);
+        SameTextIgnoringCase(root, rootName_) && (key.size() == root.size() || key[root.size()] == kPathSeparator);
     if (!underRoot)
         FailAtLine(lineNumber, "a key lies outside " + rootName_);
-    return std::string(key.substr(std::min(key.size(), root.size() + 1)));
+    if (key.size() > kMaxRegistryText)
+        FailAtLine(lineNumber, "a key name of " + std::to_string(key.size()) + " bytes, longer than a name may be (" +
+                                   std::to_string(kMaxRegistryText) + ")");
+    return key.substr(std::min(key.size(), root.size() + 1));
 }
 
 std::string TRegFile::Text() const
 {
-    std::string text = preamble_;
+    std::size_t size = 0;
+    auto count = [&](const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries)
+            size += entry.Text.size();
+    };
+    count(preamble_);
+    for (const Section& section : sections_) {
+        size += section.Head.size();
+        count(section.Entries);
+    }
+    std::string text;
+    text.reserve(size);
+    auto append = [&](const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries)
+            text += entry.Text;
+    };
+    append(preamble_);
     for (const Section& section : sections_) {
         text += section.Head;
-        for (const Entry& entry : section.Entries)
-            text += entry.Text;
+        append(section.Entries);
     }
     return text;
 }
 
-bool TRegFile::KeyExists(const std::string& path) const
+bool TRegFile::KeyExists(std::string_view path) const
 {
     if (path.empty())
         return true;
     return std::any_of(sections_.begin(), sections_.end(), [&](const Section& section) {
-        const std::string_view head = std::string_view(section.Path).substr(0, path.size());
-        return SameName(head, path) &&
+        return SameTextIgnoringCase(section.Path.substr(0, path.size()), path) &&
                (section.Path.size() == path.size() || section.Path[path.size()] == kPathSeparator);
     });
 }
@@ -247,14 +249,24 @@ void TRegFile::CreateKey(const std::string& path)
         AppendSection(path);
 }
 
+namespace {
+
+bool IsValueNamed(std::string_view entryText, std::string_view name)
+{
+    std::string unescaped;
+    return SameTextIgnoringCase(ValueEntryName(Logical(entryText), unescaped), name);
+}
+
+}  // namespace
+
 std::optional<TRegValue> TRegFile::FindValue(const std::string& path, const std::string& name) const
 {
     const Section* section = FindSection(path);
     if (section == nullptr)
         return std::nullopt;
     for (const Entry& entry : section->Entries) {
-        if (entry.Value && SameName(entry.Value->Name, name))
-            return entry.Value;
+        if (entry.IsValue && IsValueNamed(entry.Text, name))
+            return ParseValueEntry(Logical(entry.Text));
     }
     return std::nullopt;
 }
@@ -264,8 +276,8 @@ std::vector<TRegValue> TRegFile::Values(const std::string& path) const
     std::vector<TRegValue> values;
     if (const Section* section = FindSection(path)) {
         for (const Entry& entry : section->Entries) {
-            if (entry.Value)
-                values.push_back(*entry.Value);
+            if (entry.IsValue)
+                values.push_back(ParseValueEntry(Logical(entry.Text)));
         }
     }
     return values;
@@ -276,49 +288,74 @@ void TRegFile::WriteString(const std::string& path, const std::string& name, con
     Section* section = FindSection(path);
     if (section == nullptr)
         section = &AppendSection(path);
-    Entry written{FormatStringValue(name, data, lineEnd_), TRegValue{name, TRegDataType::String, data}};
+    std::string written = FormatStringValue(name, data, lineEnd_);
     std::vector<Entry>& entries = section->Entries;
     auto same = std::find_if(entries.begin(), entries.end(),
-                             [&](const Entry& entry) { return entry.Value && SameName(entry.Value->Name, name); });
+                             [&](const Entry& entry) { return entry.IsValue && IsValueNamed(entry.Text, name); });
     if (same != entries.end()) {
-        *same = std::move(written);
+        if (same->Text != written) {
+            same->Text = Added(std::move(written));
+            changed_ = true;
+        }
         return;
     }
     // A new value goes after the key's last value, before the blank line that ends the key.
-    auto lastValue =
-        std::find_if(entries.rbegin(), entries.rend(), [](const Entry& entry) { return entry.Value.has_value(); });
+    auto lastValue = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& entry) { return entry.IsValue; });
     auto at = lastValue.base();
-    EnsureLineEnd(at == entries.begin() ? section->Head : std::prev(at)->Text, lineEnd_);
-    entries.insert(at, std::move(written));
+    const std::string_view before = at == entries.begin() ? section->Head : std::prev(at)->Text;
+    if (!before.ends_with('\n'))
+        at = std::next(entries.insert(at, {Added(lineEnd_), false}));
+    entries.insert(at, {Added(std::move(written)), true});
+    changed_ = true;
 }
 
-const TRegFile::Section* TRegFile::FindSection(const std::string& path) const
+const TRegFile::Section* TRegFile::FindSection(std::string_view path) const
 {
     auto found = std::find_if(sections_.begin(), sections_.end(),
-                              [&](const Section& section) { return SameName(section.Path, path); });
+                              [&](const Section& section) { return SameTextIgnoringCase(section.Path, path); });
     return found == sections_.end() ? nullptr : &*found;
 }
 
-TRegFile::Section* TRegFile::FindSection(const std::string& path)
+TRegFile::Section* TRegFile::FindSection(std::string_view path)
 {
     return const_cast<Section*>(std::as_const(*this).FindSection(path));
 }
 
 TRegFile::Section& TRegFile::AppendSection(const std::string& path)
 {
-    std::string& last = LastText();
-    EnsureLineEnd(last, lineEnd_);
-    if (!Text().ends_with(lineEnd_ + lineEnd_))
-        last += lineEnd_;
+    if (!EndsWith("\n"))
+        LastEntries().push_back({Added(lineEnd_), false});
+    if (!EndsWith(lineEnd_ + lineEnd_))
+        LastEntries().push_back({Added(lineEnd_), false});
     const std::string key = path.empty() ? rootName_ : rootName_ + kPathSeparator + path;
+    changed_ = true;
     return sections_.emplace_back(
-        Section{path, kSectionOpen + key + kSectionClose + lineEnd_, {{lineEnd_, std::nullopt}}});
+        Section{Added(path), Added(kSectionOpen + key + kSectionClose + lineEnd_), {{Added(lineEnd_), false}}});
 }
 
-std::string& TRegFile::LastText()
+std::vector<TRegFile::Entry>& TRegFile::LastEntries()
 {
-    if (sections_.empty())
-        return preamble_;
-    Section& last = sections_.back();
-    return last.Entries.empty() ? last.Head : last.Entries.back().Text;
+    return sections_.empty() ? preamble_ : sections_.back().Entries;
+}
+
+bool TRegFile::EndsWith(std::string_view suffix) const
+{
+    std::string tail;  // the file's last bytes, gathered from its last piece backwards
+    auto gather = [&](std::string_view piece) {
+        tail.insert(0, piece.substr(piece.size() - std::min(piece.size(), suffix.size() - tail.size())));
+        return tail.size() == suffix.size();
+    };
+    auto gatherAll = [&](const std::vector<Entry>& entries) {
+        return std::any_of(entries.rbegin(), entries.rend(), [&](const Entry& entry) { return gather(entry.Text); });
+    };
+    bool gathered = std::any_of(sections_.rbegin(), sections_.rend(), [&](const Section& section) {
+        return gatherAll(section.Entries) || gather(section.Head);
+    });
+    gathered = gathered || gatherAll(preamble_);
+    return gathered && tail == suffix;
+}
+
+std::string_view TRegFile::Added(std::string text)
+{
+    return added_.emplace_back(std::move(text));
 }

@@ -5,23 +5,30 @@
 
 #include "platform/registry/RegSyntax.h"
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
+// The file's pieces are views of the text as read, or of the few texts a
+// change adds: the file takes little more memory than its own size, however
+// its lines are shaped, and a value's data is decoded only when asked for.
 class TRegFile {
 public:
     // An empty text gives an empty file; anything else must be REGEDIT4 whose
     // sections all lie under rootName. Throws ERegistryException naming the line.
-    static TRegFile Parse(const std::string& text, const std::string& rootName);
+    static TRegFile Parse(std::string text, const std::string& rootName);
+
+    TRegFile(TRegFile&&) = default;
+    TRegFile& operator=(TRegFile&&) = default;
 
     std::string Text() const;
+    bool Changed() const { return changed_; }
 
     // Paths are relative to the root, components joined by backslashes; "" is the root.
-    bool KeyExists(const std::string& path) const;
+    bool KeyExists(std::string_view path) const;
     void CreateKey(const std::string& path);
     std::optional<TRegValue> FindValue(const std::string& path, const std::string& name) const;
     std::vector<TRegValue> Values(const std::string& path) const;  // in the file's order
@@ -29,34 +36,33 @@ public:
 
 private:
     struct Entry {
-        std::string Text;  // the lines as read, line ends included
-        std::optional<TRegValue> Value;  // set for a value entry
+        std::string_view Text;  // the lines as read, line ends included
+        bool IsValue;
     };
     struct Section {
-        std::string Path;
-        std::string Head;  // the bracketed line as read
+        std::string_view Path;
+        std::string_view Head;  // the bracketed line as read
         std::vector<Entry> Entries;
     };
+    struct FirstLines;
 
-    // Where each key and each value of the current key was first given, by
-    // their names with the letter case folded: a hand-edited file that gives
-    // one twice is refused, since it does not say which of the two holds.
-    struct FirstLines {
-        std::unordered_map<std::string, int> Keys;
-        std::unordered_map<std::string, int> Values;
-    };
+    TRegFile(std::string text, std::string rootName);
 
-    explicit TRegFile(std::string rootName) : rootName_(std::move(rootName)) {}
-
-    void AddLine(const std::string& raw, const std::string& logical, int lineNumber, FirstLines& firstLines);
-    std::string SectionPath(std::string_view logical, int lineNumber) const;
-    Section* FindSection(const std::string& path);
-    const Section* FindSection(const std::string& path) const;
+    void KeepAsRead(std::string_view raw);
+    void AddLine(std::string_view raw, std::string_view logical, int lineNumber, FirstLines& firstLines);
+    std::string_view SectionPath(std::string_view logical, int lineNumber) const;
+    const Section* FindSection(std::string_view path) const;
+    Section* FindSection(std::string_view path);
     Section& AppendSection(const std::string& path);
-    std::string& LastText();
+    std::vector<Entry>& LastEntries();
+    bool EndsWith(std::string_view suffix) const;
+    std::string_view Added(std::string text);
 
+    std::unique_ptr<const std::string> text_;  // on the heap, so that views of it survive a move
+    std::deque<std::string> added_;  // a deque keeps its elements in place as it grows
     std::string rootName_;
     std::string lineEnd_;
-    std::string preamble_;  // the REGEDIT4 line and whatever precedes the first section
+    std::vector<Entry> preamble_;  // the REGEDIT4 line and whatever precedes the first section
     std::vector<Section> sections_;
+    bool changed_ = false;
 };

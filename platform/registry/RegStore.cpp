@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -90,6 +91,7 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
         FailOn(path, "cannot be read", errno);
     CheckSize(path, static_cast<std::uintmax_t>(status.st_size));
     std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));  // read in place, never copied as it grows
     if (!ReadToEnd(file.Descriptor(), text))
         FailOn(path, "cannot be read", errno);
     CheckSize(path, text.size());  // it may have grown since
@@ -130,10 +132,10 @@ TRegFile TRegStore::Load() const
     }
 }
 
-TRegFile TRegStore::Parse(const std::string& text) const
+TRegFile TRegStore::Parse(std::string text) const
 {
     try {
-        return TRegFile::Parse(text, rootName_);
+        return TRegFile::Parse(std::move(text), rootName_);
     } catch (const ERegistryException& error) {
         FailOn(file_, "cannot be parsed", error.Message());
     }
@@ -148,11 +150,9 @@ void TRegStore::Update(const std::function<void(TRegFile&)>& change) const
                                  " cannot be created: " + SystemErrorText(error.value()));
     WriterLock lock(folder_ / (rootName_ + kLockSuffix));
     TRegFile file = Load();
-    const std::string before = file.Text();
     change(file);
-    const std::string after = file.Text();
-    if (after != before)
-        Replace(after);
+    if (file.Changed())
+        Replace(file.Text());
 }
 
 void TRegStore::Replace(const std::string& text) const

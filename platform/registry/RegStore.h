@@ -27,7 +27,7 @@ public:
     const std::filesystem::path& FilePath() const { return file_; }
 
 private:
-    TRegFile Parse(const std::string& text) const;
+    TRegFile Parse(std::string text) const;
     void Replace(const std::string& text) const;
 
     std::string rootName_;

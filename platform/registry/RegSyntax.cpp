@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kEscape = '\\';
+constexpr char kContinuation = '\\';
 constexpr char kDefaultName = '@';
 constexpr std::string_view kDwordPrefix = "dword:";
 constexpr std::string_view kHexPrefix = "hex";
@@ -23,6 +24,7 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr unsigned kHexBase = 16;
 constexpr std::size_t kHexByteDigits = 2;
 constexpr std::size_t kMaxHexNumberDigits = 8;
+constexpr std::size_t kShownBytes = 64;  // enough to know a name by
 
 bool HoldsAsQuotedString(const std::string& data)
 {
@@ -69,7 +71,7 @@ std::string StringHexList(const std::string& data, std::string_view lineEnd, std
         list += ',';
         ++column;
         if (column + kHexByteDigits + 1 > kHexLineWidth) {  // room for the next byte and its comma
-            list += kEscape;
+            list += kContinuation;
             list += lineEnd;
             list += kHexContinuationIndent;
             column = kHexContinuationIndent.size();
@@ -77,6 +79,38 @@ std::string StringHexList(const std::string& data, std::string_view lineEnd, std
     }
     return list;
 }
+
+// Where the bytes of a value's data go: kept up to the registry's bound,
+// counted beyond it, or only counted when the data is not wanted.
+class DataSink {
+public:
+    explicit DataSink(std::string* kept) : kept_(kept) {}
+
+    void Put(char c)
+    {
+        if (kept_ != nullptr && size_ < kMaxRegistryText)
+            *kept_ += c;
+        ++size_;
+        last_ = c;
+    }
+
+    // The string forms keep their terminating zero in the hex list; the text has none.
+    void DropTerminator()
+    {
+        if (size_ == 0 || last_ != '\0')
+            return;
+        if (kept_ != nullptr && size_ <= kMaxRegistryText)
+            kept_->pop_back();
+        --size_;
+    }
+
+    std::size_t Size() const { return size_; }
+
+private:
+    std::string* kept_;
+    std::size_t size_ = 0;
+    char last_ = 1;
+};
 
 // Reads an entry left to right; every complaint names what was expected.
 class EntryReader {
@@ -114,20 +148,30 @@ public:
             Fail("unexpected text after the value");
     }
 
-    std::string Quoted()
+    // The name's bytes as a view of the entry while no escape needs undoing.
+    std::string_view QuotedName(std::string& storage)
     {
         Expect(kQuote, "a quoted text");
-        std::string text;
-        for (;;) {
-            if (AtEnd())
-                Fail("a quoted text has no closing quote");
-            char c = text_[pos_++];
-            if (c == kQuote)
-                return text;
-            if (c == kEscape)
-                c = Unescaped();
-            text += c;
+        const std::size_t start = pos_;
+        bool unescaped = false;
+        bool escape = false;
+        for (char c; NextQuoted(c, escape);) {
+            if (escape && !unescaped) {
+                storage.assign(text_.substr(start, pos_ - start - 2));  // up to the escape just read
+                unescaped = true;
+            }
+            if (unescaped)
+                storage += c;
         }
+        return unescaped ? std::string_view(storage) : text_.substr(start, pos_ - start - 1);
+    }
+
+    void QuotedData(DataSink& sink)
+    {
+        Expect(kQuote, "a quoted text");
+        bool escape = false;
+        for (char c; NextQuoted(c, escape);)
+            sink.Put(c);
     }
 
     std::uint32_t HexNumber(std::size_t maxDigits)
@@ -143,18 +187,17 @@ public:
         return value;
     }
 
-    std::string HexBytes()
+    void HexBytes(DataSink& sink)
     {
-        std::string bytes;
-        SkipBlanks();
+        SkipBlanksAndContinuations();
         if (AtEnd())
-            return bytes;
+            return;
         for (;;) {
-            SkipBlanks();
-            bytes += static_cast<char>(HexNumber(kHexByteDigits));
+            SkipBlanksAndContinuations();
+            sink.Put(static_cast<char>(HexNumber(kHexByteDigits)));
             SkipBlanks();
             if (AtEnd())
-                return bytes;
+                return;
             Expect(',', "a comma between hex bytes");
         }
     }
@@ -175,6 +218,38 @@ private:
         if (c >= 'A' && c <= 'F')
             return c - 'A' + kTen;
         return -1;
+    }
+
+    // A hex list goes on over the following lines while a line ends in a backslash.
+    void SkipBlanksAndContinuations()
+    {
+        for (;;) {
+            SkipBlanks();
+            const std::size_t backslash = pos_;
+            if (!Take(std::string_view(&kContinuation, 1)))
+                return;
+            SkipBlanks();
+            Take("\r");
+            if (!Take("\n")) {
+                pos_ = backslash;
+                return;
+            }
+        }
+    }
+
+    // The next byte of a quoted text into c, and whether it was escaped; false
+    // at the closing quote.
+    bool NextQuoted(char& c, bool& escape)
+    {
+        if (AtEnd())
+            Fail("a quoted text has no closing quote");
+        c = text_[pos_++];
+        escape = c == kEscape;
+        if (c == kQuote)
+            return false;
+        if (escape)
+            c = Unescaped();
+        return true;
     }
 
     char Unescaped()
@@ -211,22 +286,15 @@ TRegDataType HexDataType(std::uint32_t hexType)
     return TRegDataType::Other;
 }
 
-// The string forms keep their terminating zero in the hex list; the text has none.
-std::string WithoutTerminator(std::string bytes)
+TRegDataType ReadData(EntryReader& reader, DataSink& sink)
 {
-    if (!bytes.empty() && bytes.back() == '\0')
-        bytes.pop_back();
-    return bytes;
-}
-
-void ReadData(EntryReader& reader, TRegValue& value)
-{
+    TRegDataType type = TRegDataType::String;
     if (reader.Peek() == kQuote) {
-        value.Data = reader.Quoted();
-        value.DataType = TRegDataType::String;
+        reader.QuotedData(sink);
     } else if (reader.Take(kDwordPrefix)) {
-        value.Data = std::to_string(reader.HexNumber(kMaxHexNumberDigits));
-        value.DataType = TRegDataType::Other;
+        for (char c : std::to_string(reader.HexNumber(kMaxHexNumberDigits)))
+            sink.Put(c);
+        type = TRegDataType::Other;
     } else if (reader.Take(kHexPrefix)) {
         std::uint32_t hexType = 0;
         if (reader.Peek() == '(') {
@@ -235,14 +303,32 @@ void ReadData(EntryReader& reader, TRegValue& value)
             reader.Expect(')', "a closing parenthesis");
         }
         reader.Expect(':', "a colon after hex");
-        value.DataType = hexType == 0 ? TRegDataType::Other : HexDataType(hexType);
-        value.Data = reader.HexBytes();
-        if (value.DataType != TRegDataType::Other)
-            value.Data = WithoutTerminator(value.Data);
+        type = hexType == 0 ? TRegDataType::Other : HexDataType(hexType);
+        reader.HexBytes(sink);
+        if (type != TRegDataType::Other)
+            sink.DropTerminator();
     } else {
         reader.Fail("expected a quoted text, dword: or hex data");
     }
     reader.ExpectEnd();
+    return type;
+}
+
+// The name, then the data into sink.
+std::string_view ReadEntry(std::string_view entry, std::string& nameStorage, DataSink& sink, TRegDataType& type)
+{
+    EntryReader reader(entry);
+    std::string_view name;
+    if (!reader.Take(std::string_view(&kDefaultName, 1)))
+        name = reader.QuotedName(nameStorage);
+    if (name.size() > kMaxRegistryText)
+        reader.Fail("a value name of " + std::to_string(name.size()) + " bytes, longer than a name may be (" +
+                    std::to_string(kMaxRegistryText) + ")");
+    reader.SkipBlanks();
+    reader.Expect('=', "= after the value name");
+    reader.SkipBlanks();
+    type = ReadData(reader, sink);
+    return name;
 }
 
 }  // namespace
@@ -262,13 +348,34 @@ std::string FormatStringValue(const std::string& name, const std::string& data, 
 
 TRegValue ParseValueEntry(std::string_view entry)
 {
-    EntryReader reader(entry);
     TRegValue value;
-    if (!reader.Take(std::string_view(&kDefaultName, 1)))
-        value.Name = reader.Quoted();
-    reader.SkipBlanks();
-    reader.Expect('=', "= after the value name");
-    reader.SkipBlanks();
-    ReadData(reader, value);
+    std::string nameStorage;
+    DataSink sink(&value.Data);
+    value.Name = ReadEntry(entry, nameStorage, sink, value.DataType);
+    value.DataSize = sink.Size();
+    if (value.DataSize > kMaxRegistryText) {
+        value.Data.clear();
+        value.Data.shrink_to_fit();
+    }
     return value;
+}
+
+std::string_view CheckValueEntry(std::string_view entry, std::string& storage)
+{
+    DataSink sink(nullptr);
+    TRegDataType ignored;
+    return ReadEntry(entry, storage, sink, ignored);
+}
+
+std::string_view ValueEntryName(std::string_view entry, std::string& storage)
+{
+    EntryReader reader(entry);
+    return reader.Take(std::string_view(&kDefaultName, 1)) ? std::string_view() : reader.QuotedName(storage);
+}
+
+std::string ShownInMessage(std::string_view text)
+{
+    if (text.size() <= kShownBytes)
+        return std::string(text);
+    return std::string(text.substr(0, kShownBytes)) + "...";
 }

@@ -6,6 +6,7 @@
 #include "platform/registry/RegStore.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,8 +31,8 @@ std::string ResolvedPath(const std::string& key, const std::string& currentPath)
         path.pop_back();
     const bool hasEmptyPart =
         path.starts_with(kPathSeparator) || path.ends_with(kPathSeparator) || path.find("\\\\") != std::string::npos;
-    if (hasEmptyPart || path.find_first_of("\r\n") != std::string::npos)
-        throw ERegistryException("Invalid registry key name \"" + key + "\"");
+    if (hasEmptyPart || path.find_first_of("\r\n") != std::string::npos || path.size() > kMaxRegistryText)
+        throw ERegistryException("Invalid registry key name \"" + ShownInMessage(key) + "\"");
     if (fromRoot || currentPath.empty())
         return path;
     return path.empty() ? currentPath : currentPath + kPathSeparator + path;
@@ -39,7 +40,23 @@ std::string ResolvedPath(const std::string& key, const std::string& currentPath)
 
 std::string DataTypeError(const std::string& name)
 {
-    return "Invalid data type for '" + name + "'";
+    return "Invalid data type for '" + ShownInMessage(name) + "'";
+}
+
+std::string TooLongError(const std::string& what, const std::string& text, std::size_t size)
+{
+    return what + " '" + ShownInMessage(text) + "' holds " + std::to_string(size) +
+           " bytes, more than the registry takes (" + std::to_string(kMaxRegistryText) + ")";
+}
+
+// Why the value cannot be read as a string; empty when it can.
+std::string StringError(const TRegValue& value)
+{
+    if (value.DataType == TRegDataType::Other)
+        return DataTypeError(value.Name);
+    if (value.DataSize > kMaxRegistryText)
+        return TooLongError("The value", value.Name, value.DataSize);
+    return {};
 }
 
 }  // namespace
@@ -63,6 +80,10 @@ void TRegistry::CloseKey()
 
 void TRegistry::WriteString(const std::string& name, const std::string& value)
 {
+    if (name.size() > kMaxRegistryText)
+        throw ERegistryException(TooLongError("The value name", name, name.size()));
+    if (value.size() > kMaxRegistryText)
+        throw ERegistryException(TooLongError("The value", name, value.size()));
     TRegStore(RootName(RootKey)).Update([&](TRegFile& file) { file.WriteString(currentPath_, name, value); });
 }
 
@@ -71,8 +92,8 @@ std::string TRegistry::ReadString(const std::string& name) const
     const std::optional<TRegValue> value = TRegStore(RootName(RootKey)).Load().FindValue(currentPath_, name);
     if (!value)
         return {};
-    if (value->DataType == TRegDataType::Other)
-        throw ERegistryException(DataTypeError(name));
+    if (const std::string error = StringError(*value); !error.empty())
+        throw ERegistryException(error);
     return value->Data;
 }
 
@@ -95,10 +116,10 @@ std::optional<std::vector<TRegStringValue>> TRegistry::ReadStringValues(const st
     if (!file.KeyExists(path))
         return std::nullopt;
     std::vector<TRegStringValue> values;
-    for (const TRegValue& value : file.Values(path)) {
-        const bool isString = value.DataType != TRegDataType::Other;
+    for (TRegValue& value : file.Values(path)) {
+        std::string error = StringError(value);
         values.push_back(
-            {value.Name, isString ? value.Data : std::string(), isString ? std::string() : DataTypeError(value.Name)});
+            {std::move(value.Name), error.empty() ? std::move(value.Data) : std::string(), std::move(error)});
     }
     return values;
 }

@@ -32,7 +32,8 @@ public:
     std::string CurrentPath() const { return currentPath_; }
 
     // The empty name is the key's default value. Without an open key these
-    // work on the root key itself.
+    // work on the root key itself. A name or a string longer than
+    // kMaxRegistryText is neither written nor read.
     void WriteString(const std::string& name, const std::string& value);
     std::string ReadString(const std::string& name) const;  // "" when there is no such value
     bool ValueExists(const std::string& name) const;

@@ -112,6 +112,23 @@ TEST_F(ExpertLoading, ReportsAValueThatIsNoTextAndLoadsTheOthers)
     EXPECT_EQ(messages[1], QStringLiteral("Expert \"Recording\" loaded from \"%1\"").arg(Text(TEST_RECORDING_EXPERT)));
 }
 
+// A value longer than any path is no library: refused, and named by its start.
+TEST_F(ExpertLoading, ReportsAValueLongerThanAnyPathByItsStartAndLoadsTheOthers)
+{
+    const std::string name = "Huge" + std::string(100, 'n');
+    PutFile("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n\"" + name + "\"=\"" +
+            std::string(1 << 20, '/') + "\"\n\"Recording\"=\"" TEST_RECORDING_EXPERT "\"\n");
+    Ide ide;
+    ide.Start();
+    const QString shown = Text(name.substr(0, 64)) + QStringLiteral("...");
+    EXPECT_EQ(
+        ide.Window().Messages(),
+        (QStringList{QStringLiteral("Expert \"%1\": the registry value cannot be read: The value '%1' holds "
+                                    "1048576 bytes, more than the registry takes (65536)")
+                         .arg(shown),
+                     QStringLiteral("Expert \"Recording\" loaded from \"%1\"").arg(Text(TEST_RECORDING_EXPERT))}));
+}
+
 // A FIFO in the registry's place would block the start for good: the watchdog
 // ends the test then.
 // The system's calls would take the name up to the zero: another file, here an

@@ -5,6 +5,7 @@
 #include "tests/support/ForkedChild.h"
 #include "tests/support/RussianLocale.h"
 
+#include "platform/registry/RegSyntax.h"
 #include "platform/text/FileName.h"
 #include "tests/support/Utf8.h"
 #include "tests/support/Watchdog.h"
@@ -21,6 +22,8 @@
 namespace {
 
 class platform_registry_File : public RegistryFixture {};
+
+constexpr std::size_t kMaxBound = kMaxRegistryText;
 
 // Written by hand and by other tools: LF line ends, a comment, blank lines in
 // odd places, other types, a wrapped hex list, keys out of order, no final line end.
@@ -97,6 +100,9 @@ const CorruptCase kCorruptCases[] = {
      "line 5: the key [HKEY_CURRENT_USER\\a] is given a second time (first at line 2)"},
     {"a value given twice", "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"1\"\n\"b\"=\"2\"\n\"A\"=hex(1):00\n",
      "line 5: the value \"A\" of its key is given a second time (first at line 3)"},
+    {"an escaped name given twice",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"say \\\"Я\\\"\"=\"1\"\n\"SAY \\\"я\\\"\"=\"2\"\n",
+     "line 4: the value \"SAY \"я\"\" of its key is given a second time (first at line 3)"},
     {"the default value given twice", "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n@=\"1\"\n@=\"2\"\n",
      "line 4: the default value @ of its key is given a second time (first at line 3)"},
 };
@@ -159,29 +165,107 @@ TEST_F(platform_registry_File, AFifoADeviceOrAHugeFileInItsPlaceIsRefusedAtOnceA
     }
 }
 
-// A file within the registry's bound that this process has no room for, in a
-// child whose address space is cut to a little more than it uses.
+// Runs body in a child whose address space is cut to what it uses now and room
+// bytes more, so that what the registry takes beyond that ends it.
+std::pair<int, std::string> RunWithRoom(rlim_t room, const std::function<std::string()>& body)
+{
+    return RunInChild([&] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit limit{used + room, used + room};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            return std::string("no address space limit");
+        return body();
+    });
+}
+
+constexpr const char* kExperts = "Software\\Borland\\C++Builder\\1.0\\Experts";
+
+std::string FileWithValue(const std::string& name, std::size_t dataSize)
+{
+    return "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\n\"" + name + "\"=\"" +
+           std::string(dataSize, 'x') + "\"\n";
+}
+
+// A file within the registry's bound that this process has no room for.
 TEST_F(platform_registry_File, AFileTooLargeForTheMemoryIsReportedByName)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's shadow memory needs no address space limit";
 #endif
     constexpr std::size_t kDataSize = 48 << 20;
-    constexpr rlim_t kRoom = 80 << 20;
-    PutFile("REGEDIT4\n[HKEY_CURRENT_USER\\Software]\n\"Big\"=\"" + std::string(kDataSize, 'x') + "\"\n");
-    auto [code, message] = RunInChild([&] {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-        const rlimit limit{used + kRoom, used + kRoom};
-        if (::setrlimit(RLIMIT_AS, &limit) != 0)
-            return std::string("no address space limit");
+    PutFile(FileWithValue("Big", kDataSize));
+    auto [code, message] = RunWithRoom(kDataSize / 2, [&] {
         TRegistry registry;
         registry.OpenKey("Software", false);
         return std::string("the file was read");
     });
     EXPECT_EQ(code, 1) << message;
     EXPECT_EQ(message, "Registry file \"" + File().string() + "\" cannot be read: not enough memory");
+}
+
+// A value far beyond any path: reading the key and writing beside it take a
+// small multiple of the file's size, the value itself is refused, and its
+// message shows the start of its name only.
+TEST_F(platform_registry_File, AHugeValueIsRefusedWithinASmallMultipleOfTheFilesSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs no address space limit";
+#endif
+    constexpr std::size_t kDataSize = 30 << 20;
+    const std::string name = "Huge" + std::string(200, 'n');
+    PutFile(FileWithValue(name, kDataSize));
+    const std::size_t fileSize = FileText().size();
+    auto [code, message] = RunWithRoom(3 * fileSize, [&] {
+        TRegistry registry;
+        const auto values = registry.ReadStringValues(kExperts);
+        if (!values || values->size() != 1 || !(*values)[0].Data.empty())
+            return std::string("the value was read");
+        registry.OpenKey(kExperts, true);
+        registry.WriteString("Brimvex", "/opt/Brimvex.so");
+        return (*values)[0].Error;
+    });
+    EXPECT_EQ(code, 0) << message;
+    EXPECT_EQ(message,
+              "The value '" + name.substr(0, 64) + "...' holds 31457280 bytes, more than the registry takes (65536)");
+    EXPECT_EQ(ReadValue(kExperts, "Brimvex"), "/opt/Brimvex.so");
+    EXPECT_EQ(FileText().size(), fileSize + std::string("\"Brimvex\"=\"/opt/Brimvex.so\"\n").size());
+}
+
+TEST_F(platform_registry_File, AValueLongerThanTheBoundIsNeitherReadNorWritten)
+{
+    const std::string atBound(kMaxBound, 'b');
+    WriteValue(kExperts, "At the bound", atBound);
+    EXPECT_EQ(ReadValue(kExperts, "At the bound"), atBound);
+    PutFile(FileWithValue("Over", kMaxBound + 1));
+    const std::string before = FileText();
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kExperts, false));
+    const struct {
+        const char* what;
+        std::function<void()> use;
+        std::string message;
+    } cases[] = {
+        {"reading", [&] { registry.ReadString("Over"); },
+         "The value 'Over' holds 65537 bytes, more than the registry takes (65536)"},
+        {"writing data", [&] { registry.WriteString("Over", std::string(kMaxBound + 1, 'y')); },
+         "The value 'Over' holds 65537 bytes, more than the registry takes (65536)"},
+        {"writing a name", [&] { registry.WriteString(std::string(kMaxBound + 1, 'n'), "y"); },
+         "The value name '" + std::string(64, 'n') + "...' holds 65537 bytes, more than the registry takes (65536)"},
+        {"opening a key", [&] { registry.OpenKey(std::string(kMaxBound + 1, 'k'), true); },
+         "Invalid registry key name \"" + std::string(64, 'k') + "...\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.use();
+            ADD_FAILURE() << "no error";
+        } catch (const ERegistryException& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
+    EXPECT_EQ(FileText(), before);
 }
 
 // The registry's own file is named by the environment in the file system's
