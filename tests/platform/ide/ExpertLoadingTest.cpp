@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "platform/ide/ExpertLoader.h"
 #include "platform/ide/Ide.h"
 #include "platform/ide/IdeWindow.h"
 #include "tests/platform/ide/experts/RecordingExpert.h"
@@ -223,6 +224,22 @@ TEST_F(ExpertLoading, AtExitCallsTheDoneProcedureDropsTheExpertAndClosesTheLibra
     EXPECT_EQ(library.Log().ExpertsAlive, 0);
     library.Close();
     EXPECT_FALSE(RecordingLibrary::IsLoaded());
+}
+
+// An expert loaded later may stand on one loaded before it: the last loaded
+// is finished first.
+TEST_F(ExpertLoading, FinishesTheExpertsInTheReverseOfTheirLoading)
+{
+    for (const char* name : {"First", "Second", "Third"})
+        Register(name, TEST_THROWING_DONE_EXPERT);
+    QStringList reports;
+    ExpertLoader experts([&](const QString& report) { reports += report; });
+    experts.LoadRegistered(nullptr);
+    reports.clear();
+    experts.FinishAll();
+    const QString threw = QStringLiteral("\": its done procedure threw: the expert cannot finish");
+    EXPECT_EQ(reports, (QStringList{QStringLiteral("Expert \"Third") + threw, QStringLiteral("Expert \"Second") + threw,
+                                    QStringLiteral("Expert \"First") + threw}));
 }
 
 TEST_F(ExpertLoading, AClickOnTheExpertsItemReachesItsHandler)

@@ -1,6 +1,7 @@
 // The registry file as others left it: every key, value, comment and line end
 // that a write does not touch survives byte for byte; a file that cannot be
 // parsed is refused and left alone; a file that cannot be written is reported.
+#include "tests/platform/registry/FileCallSpy.h"
 #include "tests/platform/registry/RegistryFixture.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/RussianLocale.h"
@@ -312,6 +313,44 @@ TEST_F(platform_registry_File, AReplacementThatCannotBeWrittenIsReportedAndTheFi
     std::filesystem::create_directory(Folder() / "HKEY_CURRENT_USER.reg.new");
     EXPECT_THROW(WriteValue("Software\\Other", "x", "y"), ERegistryException);
     EXPECT_EQ(FileText(), kForeignFile);
+}
+
+std::vector<std::string> FileCallLines()
+{
+    std::vector<std::string> lines;
+    for (const FileCall& call : FileCalls())
+        lines.push_back(call.Kind + " " + call.Path);
+    return lines;
+}
+
+// The new text is on the disk before its name is, and the name is too, so
+// that a crash leaves the old file or the new one, never an empty one.
+TEST_F(platform_registry_File, AReplacementIsFlushedBeforeItTakesTheFilesPlace)
+{
+    PutFile(kForeignFile);
+    const std::string folder = std::filesystem::canonical(Folder()).string();
+    const std::string replacement = (Folder() / "HKEY_CURRENT_USER.reg.new").string();
+    ClearFileCalls();
+    WriteValue("Software\\Other", "x", "y");
+    EXPECT_EQ(FileCallLines(),
+              (std::vector<std::string>{"fsync " + folder + "/HKEY_CURRENT_USER.reg.new",
+                                        "rename " + replacement + " -> " + File().string(), "fsync " + folder}));
+}
+
+TEST_F(platform_registry_File, AFailedRenameLeavesTheOldFileWholeAndIsReported)
+{
+    PutFile(kForeignFile);
+    FailNextRename(EIO);
+    try {
+        WriteValue("Software\\Other", "x", "y");
+        FAIL() << "the failed rename went unreported";
+    } catch (const ERegistryException& error) {
+        EXPECT_EQ(error.Message(), "Registry file \"" + File().string() + "\" cannot be replaced: Input/output error");
+    }
+    EXPECT_EQ(FileText(), kForeignFile);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "HKEY_CURRENT_USER.reg.new"));
+    WriteValue("Software\\Other", "x", "y");
+    EXPECT_EQ(ReadValue("Software\\Other", "x"), "y") << "the next write goes through";
 }
 
 // What became of a write made by an ordinary user, in a child process that

@@ -107,10 +107,10 @@ TEST_F(platform_registry_Values, DataThatNoQuotedTextHoldsIsWrittenAsReadableHex
 
 TEST_F(platform_registry_Values, KeyNamesIgnoreLetterCaseCyrillicIncluded)
 {
-    WriteValue("Software\\Тест Ёлка", "Value", "1");
-    EXPECT_EQ(ReadValue("SOFTWARE\\тЕСТ ёЛКА", "Value"), "1");
-    WriteValue("software\\ТЕСТ ЁЛКА", "VALUE", "2");
-    EXPECT_EQ(ReadValue("Software\\Тест Ёлка", "value"), "2");
+    WriteValue("Software\\Тест Ёлка Я", "Value Я", "1");
+    EXPECT_EQ(ReadValue("SOFTWARE\\тЕСТ ёЛКА я", "Value я"), "1");
+    WriteValue("software\\ТЕСТ ЁЛКА я", "VALUE я", "2");
+    EXPECT_EQ(ReadValue("Software\\Тест Ёлка Я", "value Я"), "2");
     EXPECT_EQ(FileText().find("ТЕСТ"), std::string::npos) << "the key was written twice";
 }
 
