@@ -1,6 +1,6 @@
-// The registry value by which the IDE loads an expert: under HKEY_CURRENT_USER
-// "Software\Borland\C++Builder\1.0\Experts", named by the expert, holding the
-// library's location. Written by the installer's window and by RegisterExpert.
+// The registry value by which the IDE loads an expert: under the experts' key
+// (platform/hostapi/ExpertsKey.h), named by the expert, holding the library's
+// location. Written by the installer's window and by RegisterExpert.
 #pragma once
 
 #include <string>

@@ -26,6 +26,7 @@
 #include "bench/MachineLoad.h"
 #include "bench/WizardCreation.h"
 #include "platform/forms/Application.h"
+#include "platform/hostapi/ExpertsKey.h"
 #include "platform/ide/Ide.h"
 #include "platform/ide/IdeWindow.h"
 #include "platform/registry/RegStore.h"
@@ -36,8 +37,6 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kExpertsKey = "\\Software\\Borland\\C++Builder\\1.0\\Experts";
-constexpr const char* kExpertsPath = kExpertsKey + 1;  // from the root, as the registry's file keeps it
 constexpr int kManyExperts = 4000;
 constexpr const char* kExpertName = "Brimvex";
 constexpr const char* kWizardCaption = "Brimvex++";
@@ -97,7 +96,7 @@ double TimeStartUpOverManyExperts(const std::filesystem::path& folder)
 {
     TRegStore("HKEY_CURRENT_USER").Update([](TRegFile& file) {
         for (int i = 0; i < kManyExperts; ++i)
-            file.WriteString(kExpertsPath, "Missing" + std::to_string(i), "/missing/" + std::to_string(i) + ".so");
+            file.WriteString(kExpertsKey, "Missing" + std::to_string(i), "/missing/" + std::to_string(i) + ".so");
     });
     std::string report;
     const double seconds = TimeToReport(folder, kManyExperts + 1, report);

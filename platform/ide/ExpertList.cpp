@@ -3,13 +3,8 @@
 // a reason to skip the others.
 #include "platform/ide/ExpertList.h"
 
+#include "platform/hostapi/ExpertsKey.h"
 #include "platform/registry/Registry.h"
-
-namespace {
-
-constexpr const char* kExpertsKey = "\\Software\\Borland\\C++Builder\\1.0\\Experts";
-
-}  // namespace
 
 std::vector<RegisteredExpert> ListRegisteredExperts()
 {

@@ -1,6 +1,6 @@
-// The experts that the registry names: under HKEY_CURRENT_USER
-// "Software\Borland\C++Builder\1.0\Experts" each string value is one expert,
-// its name the value's name and its data the library's file name.
+// The experts that the registry names: each string value of the experts' key
+// (platform/hostapi/ExpertsKey.h) is one expert, its name the value's name and
+// its data the library's file name.
 #pragma once
 
 #include <string>
