@@ -73,11 +73,6 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate)
     return true;
 }
 
-void TRegistry::CloseKey()
-{
-    currentPath_.clear();
-}
-
 void TRegistry::WriteString(const std::string& name, const std::string& value)
 {
     if (name.size() > kMaxRegistryText)

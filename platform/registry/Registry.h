@@ -28,7 +28,6 @@ public:
     // the open key. Gives false when the key does not exist and canCreate is
     // false; throws ERegistryException when it cannot be read or created.
     bool OpenKey(const std::string& key, bool canCreate);
-    void CloseKey();
     std::string CurrentPath() const { return currentPath_; }
 
     // The empty name is the key's default value. Without an open key these
