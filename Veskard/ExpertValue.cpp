@@ -7,6 +7,8 @@
 
 void WriteExpertValue(const std::string& expertName, const std::string& dllLocation)
 {
+    if (dllLocation.empty())
+        throw EEmptyLibraryLocation("The expert's library location is empty");
     TRegistry registry;
     if (!registry.OpenKey(kExpertsKey, true))
         throw ERegistryException(std::string("The registry key ") + kExpertsKey + " cannot be opened");

@@ -24,14 +24,17 @@ constexpr TPlace kEdit2Place{120, 40, 209, 21};
 constexpr TPlace kButton1Place{336, 40, 33, 17};
 constexpr TPlace kButton2Place{144, 80, 81, 25};
 
-// The registry value the IDE loads the expert by; false on any registry error.
-bool RegisterExpert(const std::string& expertName, const std::string& dllLocation)
+// The registry value the IDE loads the expert by; the message that says why
+// it was not written, or nothing.
+const char* RegisterExpert(const std::string& expertName, const std::string& dllLocation)
 {
     try {
         WriteExpertValue(expertName, dllLocation);
-        return true;
+        return nullptr;
+    } catch (const EEmptyLibraryLocation&) {
+        return "Не указано расположение DLL!";
     } catch (const Exception&) {
-        return false;
+        return "Инсталляция невозможна!";
     }
 }
 
@@ -82,8 +85,8 @@ void TForm1::Button1Click(TObject* /*Sender*/)
 
 void TForm1::Button2Click(TObject* /*Sender*/)
 {
-    if (!RegisterExpert(Edit1->Text(), Edit2->Text())) {
-        MessageBox("Инсталляция невозможна!", "Ошибка");
+    if (const char* failure = RegisterExpert(Edit1->Text(), Edit2->Text())) {
+        MessageBox(failure, "Ошибка");
         return;
     }
     MessageBox("Мастер успешно сынсталлирован!", "Подтверждение");

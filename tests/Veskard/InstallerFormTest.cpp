@@ -112,15 +112,25 @@ TEST_F(Veskard_Window, InstallReplacesAnExistingValueAndKeepsTheOthers)
     EXPECT_EQ(ReadValue(kExperts, "Other"), "other.dll");
 }
 
-TEST_F(Veskard_Window, EmptyEditsSetTheDefaultValueToTheEmptyString)
+TEST_F(Veskard_Window, AnEmptyNameSetsTheDefaultValue)
 {
-    Install("", "");
-    TRegistry registry;
-    ASSERT_TRUE(registry.OpenKey(kExperts, false));
-    EXPECT_TRUE(registry.ValueExists(""));
-    EXPECT_EQ(registry.ReadString(""), "");
+    Install("", "Brimvex.dll");
+    EXPECT_EQ(ReadValue(kExperts, ""), "Brimvex.dll");
     ExpectOnlyBox(kSuccessText, kSuccessCaption);
     EXPECT_TRUE(Application->Terminated());
+}
+
+// A value naming no library would make the IDE fail to load it at every start.
+TEST_F(Veskard_Window, AnEmptyLocationIsRefusedAndNothingIsWritten)
+{
+    for (const char* name : {"Brimvex", ""}) {
+        SCOPED_TRACE(name);
+        presenter_.ClearBoxes();
+        Install(name, "");
+        ExpectOnlyBox("Не указано расположение DLL!", kFailureCaption);
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_FALSE(std::filesystem::exists(Folder())) << "nothing is written, not even the key";
+    }
 }
 
 TEST_F(Veskard_Window, ARegistryErrorIsReportedAndASecondTryCanSucceed)
