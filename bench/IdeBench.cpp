@@ -1,7 +1,7 @@
 // How fast the IDE stand-in comes up with the expert and opens its wizard on
 // the large catalogue of the catalogue benchmark: the ide program from its
 // start to its report that Brimvex is loaded (its window is shown before it
-// loads experts), and a click on Brimvex++ to the wizard shown over the IDE,
+// loads experts) and from SIGTERM to its end, and a click on Brimvex++ to the wizard shown over the IDE,
 // each beside the wizard's own construction on the same catalogue in this
 // process, its reference: not a floor, since the click constructs the wizard
 // in the IDE's warmed process and can take less; and the start-up over a
@@ -48,9 +48,14 @@ std::string LoadedReport()
     return std::string("ide: Expert \"") + kExpertName + "\" loaded from \"" + BENCH_BRIMVEX + "\"\n";
 }
 
+struct IdeRun {
+    double ToReport;  // from the start to the count'th report
+    double ToEnd;  // from SIGTERM to the moment the ide has ended
+};
+
 // One start of the ide program in folder, timed to its count'th report, which
 // goes into last; the program is then ended as a desktop ends it.
-double TimeToReport(const std::filesystem::path& folder, int count, std::string& last)
+IdeRun TimeToReport(const std::filesystem::path& folder, int count, std::string& last)
 {
     int pipeEnds[2];
     Expect(::pipe(pipeEnds) == 0, "a pipe for the ide's reports");
@@ -73,20 +78,22 @@ double TimeToReport(const std::filesystem::path& folder, int count, std::string&
         if (last.starts_with("ide: ") && --count == 0)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    const auto signalled = std::chrono::steady_clock::now();
     ::kill(pid, SIGTERM);
-    std::fclose(reports);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    const double endSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+    std::fclose(reports);
     Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the ide did not end cleanly");
-    return seconds;
+    return {seconds, endSeconds};
 }
 
-double TimeStartUp(const std::filesystem::path& folder)
+IdeRun RunWithBrimvex(const std::filesystem::path& folder)
 {
     std::string report;
-    const double seconds = TimeToReport(folder, 1, report);
+    const IdeRun run = TimeToReport(folder, 1, report);
     Expect(report == LoadedReport(), "the ide's first report was: " + report);
-    return seconds;
+    return run;
 }
 
 // The ide over a registry that names many libraries which are not there, to its
@@ -99,7 +106,7 @@ double TimeStartUpOverManyExperts(const std::filesystem::path& folder)
             file.WriteString(kExpertsKey, "Missing" + std::to_string(i), "/missing/" + std::to_string(i) + ".so");
     });
     std::string report;
-    const double seconds = TimeToReport(folder, kManyExperts + 1, report);
+    const double seconds = TimeToReport(folder, kManyExperts + 1, report).ToReport;
     Expect(report.find("Missing" + std::to_string(kManyExperts - 1)) != std::string::npos,
            "the ide's last report was: " + report);
     return seconds;
@@ -163,8 +170,10 @@ int main()
         std::printf("%-40s %12s %8s\n", "operation", "time ms", "ratio");
         const double construction = BestWizardCreationSeconds(large);
         PrintBeside("TPagesDlg to its filled list (reference)", construction, construction);
-        PrintBeside("ide start-up to Brimvex loaded", BestOfRounds(kRounds, [&] { return TimeStartUp(large); }),
-                    construction);
+        PrintBeside("ide start-up to Brimvex loaded",
+                    BestOfRounds(kRounds, [&] { return RunWithBrimvex(large).ToReport; }), construction);
+        PrintBeside("SIGTERM to the ide's end, Brimvex loaded",
+                    BestOfRounds(kRounds, [&] { return RunWithBrimvex(large).ToEnd; }), construction);
         PrintBeside("Brimvex++ click to the shown wizard", BestClickToWizardSeconds(large), construction);
         const std::string manyExperts = "ide start-up over " + std::to_string(kManyExperts) + " missing experts";
         PrintBeside(manyExperts.c_str(), TimeStartUpOverManyExperts(large), construction);

@@ -1,6 +1,7 @@
 // The registry file on disk. Readers need no lock, because the file is only
 // ever replaced whole by a rename; writers take an exclusive flock on a lock
-// file of their own, since the renamed file's inode changes with every write.
+// file of their own, since the renamed file's inode changes with every write,
+// and remove it before they let go, so that none stays behind.
 #include "platform/registry/RegStore.h"
 
 #include "platform/registry/ERegistryException.h"
@@ -50,22 +51,45 @@ std::string Quoted(const std::filesystem::path& path)
     FailOn(path, what, SystemErrorText(error));
 }
 
+// Whether the file that fd holds is still the one that path names: a lock
+// file that its holder removed while another writer waited for it is no lock.
+bool StandsAt(int fd, const std::filesystem::path& path)
+{
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0)
+        FailOn(path, "cannot be locked", errno);
+    if (::stat(path.c_str(), &named) != 0) {
+        if (errno == ENOENT)
+            return false;
+        FailOn(path, "cannot be locked", errno);
+    }
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 // Held for the whole of one read-change-write, so that no writer's change is lost.
 class WriterLock {
 public:
-    explicit WriterLock(const std::filesystem::path& lockFile)
-        : fd_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kNewFileMode))
+    explicit WriterLock(std::filesystem::path lockFile) : path_(std::move(lockFile))
     {
-        if (!fd_.IsOpen())
-            FailOn(lockFile, "cannot be opened as a lock", errno);
-        while (::flock(fd_.Get(), LOCK_EX) != 0) {
-            if (errno != EINTR)
-                FailOn(lockFile, "cannot be locked", errno);
-        }
+        do {
+            fd_ = TFileDescriptor(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
+            if (!fd_.IsOpen())
+                FailOn(path_, "cannot be opened as a lock", errno);
+            while (::flock(fd_.Get(), LOCK_EX) != 0) {
+                if (errno != EINTR)
+                    FailOn(path_, "cannot be locked", errno);
+            }
+        } while (!StandsAt(fd_.Get(), path_));
     }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+    // Removed while still held: a writer that waits for it then finds it gone.
+    ~WriterLock() { ::unlink(path_.c_str()); }
 
 private:
-    TFileDescriptor fd_;  // closing it releases the lock
+    std::filesystem::path path_;
+    TFileDescriptor fd_;  // closing it, after the removal, releases the lock
 };
 
 void CheckSize(const std::filesystem::path& path, std::uintmax_t size)

@@ -15,6 +15,7 @@ value() { tr -d '\r' <"$work"/*/HKEY_CURRENT_USER.reg | grep -x "\"Brimvex\"=.*"
 [[ $(value) == '"Brimvex"="/second/Brimvex.so"' ]] || { echo "registry holds: $(value)"; exit 1; }
 tr -d '\r' <"$work"/*/HKEY_CURRENT_USER.reg | grep -qxF '[HKEY_CURRENT_USER\Software\Borland\C++Builder\1.0\Experts]' ||
   { echo "no experts key"; exit 1; }
+[[ $(ls -A "$work"/*) == HKEY_CURRENT_USER.reg ]] || { echo "left behind: $(ls -A "$work"/*)"; exit 1; }
 if "$tool" Brimvex 2>/dev/null; then echo "a call without the library was taken"; exit 1; fi
 before=$(cat "$work"/*/HKEY_CURRENT_USER.reg)
 if message=$("$tool" Empty "" 2>&1); then echo "an empty library was taken"; exit 1; fi

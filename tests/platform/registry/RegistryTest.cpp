@@ -28,6 +28,18 @@ TEST_F(platform_registry_Values, FirstWriteMakesTheFileWhetherMissingOrEmpty)
     EXPECT_EQ(ReadValue(kExperts, "Brimvex"), "C:\\Experts\\Brimvex.dll");
 }
 
+// The lock that serialises the writers is gone once they are.
+TEST_F(platform_registry_Values, AWriteLeavesNothingButTheRegistryFileBehind)
+{
+    WriteValue(kExperts, "Brimvex", "/opt/Brimvex.so");
+    WriteValue(kExperts, "Brimvex", "/opt/Brimvex.so");  // no change: no replacement
+    WriteValue(kExperts, "Other", "/opt/Other.so");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"HKEY_CURRENT_USER.reg"});
+}
+
 TEST_F(platform_registry_Values, ValuesStandBesideAndReplaceEachOther)
 {
     WriteValue(kExperts, "First", "one");
