@@ -90,12 +90,15 @@ struct SameFolded {
 
 using NameLines = std::unordered_map<std::string_view, int, FoldedHash, SameFolded>;
 
-// Notes where name is first given; a second time is an error.
-void CheckFirstTime(NameLines& firstLines, std::string_view name, int lineNumber, const std::string& what)
+// Notes where name is first given; a second time is an error, which what()
+// names only then.
+template <typename What>
+void CheckFirstTime(NameLines& firstLines, std::string_view name, int lineNumber, What what)
 {
     const auto [first, isNew] = firstLines.try_emplace(name, lineNumber);
     if (!isNew)
-        FailAtLine(lineNumber, what + " is given a second time (first at line " + std::to_string(first->second) + ")");
+        FailAtLine(lineNumber,
+                   what() + " is given a second time (first at line " + std::to_string(first->second) + ")");
 }
 
 }  // namespace
@@ -157,7 +160,7 @@ void TRegFile::AddLine(std::string_view raw, std::string_view logical, int lineN
         KeepAsRead(raw);
     } else if (logical.starts_with(kSectionOpen)) {
         const std::string_view path = SectionPath(logical, lineNumber);
-        CheckFirstTime(firstLines.Keys, path, lineNumber, "the key " + ShownInMessage(logical));
+        CheckFirstTime(firstLines.Keys, path, lineNumber, [&] { return "the key " + ShownInMessage(logical); });
         firstLines.Values.clear();
         sections_.push_back({path, raw, {}});
     } else if (IsValueLine(logical)) {
@@ -172,7 +175,7 @@ void TRegFile::AddLine(std::string_view raw, std::string_view logical, int lineN
         }
         if (!unescaped.empty() && name.data() == unescaped.data())
             name = firstLines.UnescapedNames.emplace_back(std::move(unescaped));
-        CheckFirstTime(firstLines.Values, name, lineNumber, ValueLabel(name) + " of its key");
+        CheckFirstTime(firstLines.Values, name, lineNumber, [&] { return ValueLabel(name) + " of its key"; });
         sections_.back().Entries.push_back({raw, true});
     } else {
         FailAtLine(lineNumber, "neither a key, a value nor a comment");
