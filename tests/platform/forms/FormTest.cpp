@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -167,13 +169,39 @@ TEST(OwnerTree, AMenuFreedAloneLeavesItsFormAndAFreedFormLeavesItsMenu)
     EXPECT_EQ(form.Menu(), nullptr);
 }
 
-TEST(ModalShowing, AFormFreedByItsOwnHandlerEndsItsShowingWithCancel)
+// A dialog whose storage outlives it, filled with a pattern when it is freed:
+// whatever touches the form after that reads the pattern (a loop ended at once,
+// a wild pointer followed) or writes over it, without a sanitizer to see it.
+class TPoisonedDialog : public TDialog {
+public:
+    static constexpr unsigned char kPoison = 0xA5;
+
+    using TDialog::TDialog;
+
+    static void* operator new(std::size_t size)
+    {
+        storage_.assign(size, 0);
+        return storage_.data();
+    }
+    static void operator delete(void* block, std::size_t size) { std::memset(block, kPoison, size); }
+
+    static bool Untouched()
+    {
+        return std::all_of(storage_.begin(), storage_.end(), [](unsigned char byte) { return byte == kPoison; });
+    }
+
+private:
+    static inline std::vector<unsigned char> storage_;
+};
+
+TEST(ModalShowing, AFormFreedByItsOwnHandlerEndsItsShowingWithCancelAndIsNotTouchedAgain)
 {
     const Watchdog watchdog;  // the loop would run on for good
-    auto* dialog = new TDialog(nullptr);
+    auto* dialog = new TPoisonedDialog(nullptr);
     dialog->OKBtn->OnClick = [dialog](TObject*) { delete dialog; };
     WhenLoopRuns([dialog] { dialog->OKBtn->Click(); });
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_TRUE(TPoisonedDialog::Untouched());
 }
 
 TEST(ModalShowing, ScriptedFormsCloseWithTheResultOfTheirButtonsOrCancel)
