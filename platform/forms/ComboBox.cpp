@@ -10,7 +10,7 @@
 
 #include "platform/forms/AltKeys.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/TextListModel.h"
 
 // Enter goes on to the form (its default button): Qt would take it as a pick of

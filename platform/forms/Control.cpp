@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/FocusChain.h"
 
 TControl::TControl(TComponent* owner, const std::string& name, QWidget* widget, TPlacement placement)
@@ -83,21 +83,9 @@ int TControl::Height() const
 {
     return widget_->height();
 }
-void TControl::SetLeft(int left)
-{
-    SetBounds(left, Top(), Width(), Height());
-}
-void TControl::SetTop(int top)
-{
-    SetBounds(Left(), top, Width(), Height());
-}
 void TControl::SetWidth(int width)
 {
     SetBounds(Left(), Top(), width, Height());
-}
-void TControl::SetHeight(int height)
-{
-    SetBounds(Left(), Top(), Width(), height);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)

@@ -30,10 +30,7 @@ public:
     int Top() const;
     virtual int Width() const;  // a window's are its frame's
     virtual int Height() const;
-    void SetLeft(int left);
-    void SetTop(int top);
     void SetWidth(int width);
-    void SetHeight(int height);
     virtual void SetBounds(int left, int top, int width, int height);
 
     bool Enabled() const;

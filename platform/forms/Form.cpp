@@ -17,7 +17,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Button.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/FormFont.h"
 #include "platform/forms/MainMenu.h"
 #include "platform/forms/Presenter.h"

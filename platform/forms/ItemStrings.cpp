@@ -5,7 +5,7 @@
 #include <QAbstractItemModel>
 #include <utility>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/text/Exception.h"
 
 TItemStrings::TItemStrings(QAbstractItemModel* model, TChangeGuard guard, TInsertRows insert)

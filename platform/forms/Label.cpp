@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 
 // A caption that takes its size again when its form's font is chosen.
 class TLabel::TText : public QLabel {

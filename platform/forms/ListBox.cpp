@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/ListItemDelegate.h"
 
 namespace {

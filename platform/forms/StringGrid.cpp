@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/text/Exception.h"
 
 namespace {

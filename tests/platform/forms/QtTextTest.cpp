@@ -15,7 +15,7 @@
 
 #include "platform/forms/Button.h"
 #include "platform/forms/ComboBox.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/Edit.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
