@@ -89,6 +89,9 @@ void TForm1::PlaceControls()
     Place(Methods, kMethodsPlace);
     Properties->SetCaption("Свойства:");
     Place(Properties, kPropertiesPlace);
+    Label1->SetFocusControl(ListBox1);
+    Methods->SetFocusControl(ListBox2);
+    Properties->SetFocusControl(ListBox3);
 
     int tabOrder = 0;
     for (auto [list, place] :

@@ -54,6 +54,9 @@ TForm2::TForm2(TComponent* owner)
                            {StringGrid1, kStringGrid1Place},
                            {Button1, kButton1Place},
                            {Button2, kButton2Place}});
+    Label1->SetFocusControl(MethodName);
+    Label2->SetFocusControl(MethodReturn);
+    Label3->SetFocusControl(StringGrid1);
     StringGrid1->SetColCount(kGridCols);
     StringGrid1->SetRowCount(kGridRows);
     StringGrid1->SetFixedCols(kFixedCount);

@@ -33,6 +33,8 @@ TForm1::TForm1(TComponent* owner)
                            {PropertyType, kPropertyTypePlace},
                            {Button1, kButton1Place},
                            {Button2, kButton2Place}});
+    Label1->SetFocusControl(PropertyName);
+    Label2->SetFocusControl(PropertyType);
     SetUpCloseButtons(Button1, Button2);
 }
 

@@ -111,6 +111,15 @@ void TControl::SetVisible(bool visible)
     widget_->setVisible(visible);
 }
 
+std::string TControl::AccessibleName() const
+{
+    return ToCp1251(widget_->accessibleName());
+}
+void TControl::SetAccessibleName(const std::string& name)
+{
+    widget_->setAccessibleName(FromCp1251(name));
+}
+
 void TControl::SetTabOrder(int tabOrder)
 {
     tabOrder_ = tabOrder;

@@ -39,6 +39,10 @@ public:
     void SetVisible(bool visible);
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
+    // What a screen reader calls the control where its caption says too little
+    // ("...", ">"); a label names the control it is the FocusControl of.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name);
 
     // The control's own Qt widget, for the layer and for tests that inspect the real window.
     QWidget* Widget() const;

@@ -21,6 +21,7 @@
 #include "platform/forms/FormFont.h"
 #include "platform/forms/MainMenu.h"
 #include "platform/forms/Presenter.h"
+#include "platform/forms/WindowRole.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ TForm::TForm(TComponent* owner, const std::string& name)
     client_->setObjectName(QStringLiteral("client"));
     window_->setFont(FormFont());
     SetOwnerWindow(static_cast<QWidget*>(Application->Handle()));
+    ShowWindowRole();
     LayOut();
 }
 
@@ -193,6 +195,7 @@ void TForm::SetInsideSize(int width, int height)
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle)
 {
     borderStyle_ = borderStyle;
+    ShowWindowRole();
     window_->setWindowFlags(WindowFlags(window_->parentWidget()));
     if (borderStyle_ == bsDialog) {
         window_->setFixedSize(window_->size());
@@ -200,6 +203,14 @@ void TForm::SetBorderStyle(TFormBorderStyle borderStyle)
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+// A fixed dialog, or a form that another form owns (the wizard's small dialogs),
+// is a dialog; any other is a program's frame.
+void TForm::ShowWindowRole()
+{
+    const bool dialog = borderStyle_ == bsDialog || dynamic_cast<TForm*>(Owner());
+    SetWindowRole(window_, dialog ? TWindowRole::Dialog : TWindowRole::Frame);
 }
 
 void TForm::SetMenu(TMainMenu* menu)

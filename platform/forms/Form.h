@@ -95,6 +95,7 @@ private:
     Qt::WindowFlags WindowFlags(const QWidget* owner) const;
     void SetOwnerWindow(QWidget* owner);
     void CloseRequested();
+    void ShowWindowRole();
     int MenuHeight() const;
     void LayOut();
 

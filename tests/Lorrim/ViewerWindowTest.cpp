@@ -15,6 +15,7 @@
 #include "platform/forms/Application.h"
 #include "platform/text/FileName.h"
 #include "tests/Lorrim/ViewerFixture.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/LabelRoom.h"
 #include "tests/support/Utf8.h"
 
@@ -85,6 +86,13 @@ TEST_F(ViewerWindow, IsLaidOutAsDesigned)
     EXPECT_EQ(NextTabStop(form_->ListBox2->Widget()), form_->ListBox3->Widget());
     EXPECT_EQ(NextTabStop(form_->ListBox3->Widget()), form_->Button1->Widget());
     EXPECT_THAT(LabelsWithoutRoom(*window), testing::IsEmpty());  // in the font at hand
+}
+
+// What a screen reader finds: the frame, the three lists named by their labels, the button, the menu.
+TEST_F(ViewerWindow, AScreenReaderFindsEveryControlNamed)
+{
+    EXPECT_THAT(UnnamedControls(*form_->Widget()), testing::IsEmpty());
+    EXPECT_EQ(form_->ListBox2->AccessibleName(), "Методы:");
 }
 
 TEST_F(ViewerWindow, HasTheFileMenuWithoutShortcuts)

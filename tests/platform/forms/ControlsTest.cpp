@@ -2,6 +2,7 @@
 // list boxes whose picks by the user (every click, and only those) run
 // OnClick, combo boxes with a text of their own, pages, and string grids with
 // fixed headers.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -769,4 +770,42 @@ TEST(LabelRoom, ALabelThatRunsIntoTheNextControlOrOverTheEdgeIsReported)
     EXPECT_EQ(faults[0].rfind("Label1 \"", 0), 0u) << faults[0];  // the caption follows, in UTF-8
     EXPECT_NE(faults[0].find("has 32 before MethodName"), std::string::npos) << faults[0];
     EXPECT_NE(faults[1].find("has 15 before the edge of client"), std::string::npos) << faults[1];
+}
+
+TEST(Accessibility, ALabelNamesItsFocusControlForAScreenReaderAndForgetsItWhenItIsFreed)
+{
+    TForm form(nullptr, "Form1");
+    auto* label = new TLabel(&form, "Label1");
+    auto* edit = new TEdit(&form, "Edit1");
+    auto* list = new TListBox(&form, "ListBox1");
+    label->SetCaption("Классы:");
+    label->SetFocusControl(list);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list->Widget())->text(QAccessible::Name), FromCp1251("Классы:"));
+    EXPECT_EQ(static_cast<QLabel*>(label->Widget())->buddy(), list->Widget());
+
+    label->SetFocusControl(edit);
+    label->SetCaption("Имя:");  // a caption set afterwards names it too
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit->Widget())->text(QAccessible::Name), FromCp1251("Имя:"));
+    EXPECT_EQ(edit->AccessibleName(), "Имя:");
+
+    delete edit;
+    EXPECT_EQ(label->FocusControl(), nullptr);
+    label->SetCaption("Другое:");  // nothing left to name
+}
+
+TEST(Accessibility, AWindowIsAFrameAndADialogOrAFormOwnedByAFormIsADialog)
+{
+    auto roleOf = [](TForm& form) { return QAccessible::queryAccessibleInterface(form.Widget())->role(); };
+    TForm main(nullptr, "Form1");
+    main.SetCaption("Lorrim");
+    EXPECT_EQ(roleOf(main), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.Widget())->text(QAccessible::Name), QStringLiteral("Lorrim"));
+
+    TForm owned(&main, "Form2");
+    EXPECT_EQ(roleOf(owned), QAccessible::Dialog);
+
+    TForm fixed(nullptr, "PagesDlg");
+    EXPECT_EQ(roleOf(fixed), QAccessible::Window);
+    fixed.SetBorderStyle(bsDialog);  // after Qt made its interface
+    EXPECT_EQ(roleOf(fixed), QAccessible::Dialog);
 }
