@@ -1,6 +1,8 @@
 // The viewer window driven through its own menu, list and button: what the
 // three lists show after File|Open, File|Import and picks, what the import
 // stores in the catalogue, and that errors of a handler leave the window going.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <gmock/gmock.h>
 #include <QFont>
@@ -16,6 +18,7 @@
 #include "platform/text/FileName.h"
 #include "tests/Lorrim/ViewerFixture.h"
 #include "tests/support/AccessibleTree.h"
+#include "tests/support/Watchdog.h"
 #include "tests/support/LabelRoom.h"
 #include "tests/support/Utf8.h"
 
@@ -158,6 +161,37 @@ TEST_F(ViewerWindow, OpenThenCancelEmptiesOnlyTheClassListAndAnImportStoresNothi
     EXPECT_TRUE(ReadRecords(kMethodsFile, kMethodFields).empty());
 }
 
+// Missing, a FIFO (never waited on), a directory: by Open and by Import alike,
+// all three lists are emptied and the report names the file and the reason.
+TEST_F(ViewerWindow, AHeaderThatCannotBeOpenedEmptiesEveryListAndSaysWhichFileAndWhy)
+{
+    const Watchdog watchdog;
+    std::filesystem::create_directory(dir_.Root() / "Folder.h");
+    ASSERT_EQ(::mkfifo((dir_.Root() / "Pipe.h").c_str(), 0600), 0);
+    struct Case {
+        const char* Name;
+        const char* Reason;
+    };
+    for (const Case& c : {Case{"Missing.h", "No such file or directory"}, Case{"Pipe.h", "not a regular file"},
+                          Case{"Folder.h", "not a regular file"}}) {
+        for (bool byImport : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (byImport ? " by Import" : " by Open"));
+            OpenHeader(Fixture("TwoClasses.h"));
+            Pick(0);
+            script_.ClearBoxes();
+            const std::string path = (dir_.Root() / c.Name).string();
+            byImport ? ImportHeader(path) : OpenHeader(path);
+
+            for (TListBox* list : {form_->ListBox1, form_->ListBox2, form_->ListBox3})
+                EXPECT_EQ(list->Items->Count(), 0);
+            ASSERT_EQ(script_.Boxes().size(), 1U);
+            EXPECT_EQ(script_.Boxes()[0].Text, "Не могу прочитать заголовочный файл " + path + ": " + c.Reason + ".");
+            EXPECT_EQ(script_.Boxes()[0].Icon, TBoxIcon::Stop);
+            EXPECT_EQ(form_->HeaderPath, path);
+        }
+    }
+}
+
 TEST_F(ViewerWindow, ImportAppendsTheClassesOfASecondHeaderAndNarrowsTheWindow)
 {
     OpenHeader(Fixture("TwoClasses.h"));
@@ -271,13 +305,6 @@ TEST_F(ViewerWindow, AClassTheCatalogueRefusesIsShownInTheErrorBoxAndNothingIsSt
     EXPECT_EQ(box.Icon, TBoxIcon::None);
     EXPECT_NE(box.Text.find("Methods.dbf is locked by another program"), std::string::npos) << box.Text;
     EXPECT_TRUE(ReadRecords(kNamesFile, kNameFields).empty());
-}
-
-TEST_F(ViewerWindow, AHeaderThatCannotBeReadListsNothingAndShowsNothing)
-{
-    OpenHeader(dir_.Path("missing.h"));
-    EXPECT_EQ(form_->ListBox1->Items->Count(), 0);
-    EXPECT_TRUE(script_.Boxes().empty());
 }
 
 TEST_F(ViewerWindow, AHeaderInACyrillicFolderOpensScansAndImportsByItsWindows1251Name)
