@@ -568,16 +568,25 @@ namespace {
 struct ArgumentGrid {
     ArgumentGrid()
     {
+        Before->SetBounds(88, 40, 169, 21);
         Grid->SetBounds(8, 96, 393, 113);
+        After->SetBounds(32, 224, 121, 33);
+        for (TControl* control :
+             {static_cast<TControl*>(Before), static_cast<TControl*>(Grid), static_cast<TControl*>(After)})
+            control->SetTabOrder(tabOrder++);
         Grid->SetColCount(3);
         Grid->SetRowCount(5);
         GiveFocus(Form, Grid);
     }
 
     std::pair<int, int> Cursor() const { return {Grid->Col(), Grid->Row()}; }
+    bool GridHasFocus() const { return Grid->Widget()->hasFocus(); }
 
     TForm Form{nullptr, "Form2"};
+    TEdit* Before = new TEdit(&Form, "MethodReturn");
     TStringGrid* Grid = new TStringGrid(&Form, "StringGrid1");
+    TButton* After = new TButton(&Form, "Button1");
+    int tabOrder = 0;
 };
 
 }  // namespace
@@ -588,16 +597,53 @@ TEST(StringGrid, TheCursorStartsOnTheFirstEditableCellAndTabStepsThroughEditable
     EXPECT_EQ(grid.Cursor(), std::make_pair(1, 1));
 
     std::vector<std::pair<int, int>> tabbed;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 7; ++i) {
         Type(Qt::Key_Tab);
         tabbed.push_back(grid.Cursor());
     }
-    EXPECT_EQ(tabbed,
-              (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {1, 1}}));
+    EXPECT_EQ(tabbed, (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}}));
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(grid.Cursor(), std::make_pair(2, 4));
-    Type(Qt::Key_Tab);
-    EXPECT_EQ(grid.Cursor(), std::make_pair(1, 1));
+    EXPECT_EQ(grid.Cursor(), std::make_pair(1, 4));
+    EXPECT_TRUE(grid.GridHasFocus());
+}
+
+// Past the last cell Tab goes on to the next control, before the first Shift+Tab
+// to the previous one, typed on a cell or in its editor; Ctrl+Tab leaves from any cell.
+TEST(StringGrid, TabLeavesTheGridPastItsEndsAndCtrlTabFromAnyCell)
+{
+    struct Case {
+        const char* Name;
+        std::pair<int, int> From;
+        bool Editing;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool ToNext;
+    };
+    const Case cases[] = {
+        {"Tab on the last cell", {2, 4}, false, Qt::Key_Tab, Qt::NoModifier, true},
+        {"Tab in the last cell's editor", {2, 4}, true, Qt::Key_Tab, Qt::NoModifier, true},
+        {"Shift+Tab on the first cell", {1, 1}, false, Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Shift+Tab in the first cell's editor", {1, 1}, true, Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Ctrl+Tab on a middle cell", {1, 2}, false, Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Shift+Tab on a middle cell",
+         {2, 3},
+         false,
+         Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ArgumentGrid grid;
+        auto* table = static_cast<QTableWidget*>(grid.Grid->Widget());
+        table->setCurrentCell(c.From.second, c.From.first);
+        if (c.Editing)
+            TypeText(QStringLiteral("int"));
+        Type(c.Key, c.Modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.ToNext ? grid.After->Widget() : grid.Before->Widget());
+        if (c.Editing)
+            EXPECT_EQ(grid.Grid->Cells(c.From.first, c.From.second), "int");  // what was typed is kept
+    }
 }
 
 TEST(StringGrid, ArrowKeysStopAtTheHeadersAndAClickOnAHeaderSelectsNothing)
