@@ -47,6 +47,7 @@ TForm2::TForm2(TComponent* owner)
 {
     SetCaption("Новый метод");
     Place(this, kFormPlace);
+    SetPosition(poOwnerFormCenter);  // over the wizard, wherever that stands
     PlaceLabels(this,
                 {{Label1, 8, 16, "Имя метода:"}, {Label2, 8, 40, "Тип возврата:"}, {Label3, 8, 72, "Аргументы:"}});
     PlaceInTabOrder(this, {{MethodName, kMethodNamePlace},

@@ -127,6 +127,27 @@ void TControl::SetTabOrder(int tabOrder)
         parent_->ChainTabOrder();
 }
 
+TControl* TControl::FirstTabStop() const
+{
+    std::vector<TControl*> ordered = children_;
+    // Those without a tab order (labels, pages) after the others.
+    std::stable_sort(ordered.begin(), ordered.end(), [](TControl* a, TControl* b) {
+        return static_cast<unsigned>(a->tabOrder_) < static_cast<unsigned>(b->tabOrder_);
+    });
+    for (TControl* child : ordered) {
+        QWidget* widget = child->widget_;
+        if (!widget->isEnabled() || !widget->isVisibleTo(widget->window()))
+            continue;
+        if (!child->children_.empty()) {
+            if (TControl* inner = child->FirstTabStop())
+                return inner;
+        } else if (widget->focusPolicy() & Qt::TabFocus) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 void TControl::ChainTabOrder() const
 {
     std::vector<TControl*> ordered;

@@ -44,6 +44,11 @@ public:
     std::string AccessibleName() const;
     void SetAccessibleName(const std::string& name);
 
+    // The first control placed inside this one, in tab order and within the
+    // controls that hold others, that Tab can focus (enabled, shown with its
+    // window, on the page shown); null when there is none.
+    TControl* FirstTabStop() const;
+
     // The control's own Qt widget, for the layer and for tests that inspect the real window.
     QWidget* Widget() const;
 

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QMenuBar>
@@ -26,6 +27,14 @@
 namespace {
 
 constexpr int kLoopRefused = -1;  // what QEventLoop::exec gives once the application is ending
+
+// Centred over the window when it is shown, else over the screen's free area.
+QPoint CentredOver(const QWidget* window, QSize frame, const QRect& available)
+{
+    QRect placed({}, frame);
+    placed.moveCenter(window && window->isVisible() ? window->frameGeometry().center() : available.center());
+    return placed.topLeft();
+}
 
 }  // namespace
 
@@ -263,6 +272,7 @@ void TForm::SetModalResult(int result)
 int TForm::ShowModal()
 {
     modalResult_ = mrNone;
+    FocusFirstControl();
     const std::weak_ptr<int> alive = lifetime_;
     int result = Presenter().ShowModal(*this);
     if (alive.expired())
@@ -330,6 +340,7 @@ void TForm::SetOwnerWindow(QWidget* owner)
 
 void TForm::Show()
 {
+    FocusFirstControl();
     PlaceOnScreen();
     window_->show();
     window_->raise();
@@ -381,17 +392,34 @@ QSize TForm::FrameSize() const
 
 void TForm::PlaceOnScreen()
 {
-    if (position_ != poScreenCenter)
-        return;
     QWidget* owner = window_->parentWidget();
-    auto* host = static_cast<QWidget*>(Application->Handle());
     QScreen* screen = owner ? owner->screen() : window_->screen();
-    QRect frame(window_->pos(), FrameSize());
-    if (host && host->isVisible())
-        frame.moveCenter(host->frameGeometry().center());
-    else if (screen)
-        frame.moveCenter(screen->availableGeometry().center());
-    else
+    if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(window_->pos(), FrameSize());
+    if (auto* ownerForm = dynamic_cast<TForm*>(Owner()); position_ == poOwnerFormCenter && ownerForm)
+        frame.moveTopLeft(CentredOver(ownerForm->window_, frame.size(), available));
+    else if (position_ != poDesigned)
+        frame.moveTopLeft(CentredOver(static_cast<QWidget*>(Application->Handle()), frame.size(), available));
+
+    if (const QSize fitting = frame.size().boundedTo(available.size()); fitting != frame.size()) {
+        outerWidth_ = fitting.width();
+        outerHeight_ = fitting.height();
+        ApplyOuterSize();
+        frame.setSize(fitting);
+    }
+    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
     window_->move(frame.topLeft());
+}
+
+void TForm::FocusFirstControl()
+{
+    TControl* first = FirstTabStop();
+    if (!first)
+        return;
+    first->Widget()->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(first->Widget()))
+        edit->selectAll();  // as Tab leaves it, also in a window not yet shown
 }

@@ -31,6 +31,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MainMenu.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "platform/text/Exception.h"
@@ -606,15 +607,95 @@ TEST(Form, AScreenCentredFormIsCentredWhenShown)
     EXPECT_FALSE(dialog.Widget()->isVisible());
 }
 
+// Designed too far right and down, or larger than the screen's free area: shown
+// whole inside it, at each showing.
+TEST(Form, AWindowIsShownWholeInsideTheScreensFreeArea)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect designs[] = {
+        {screen.right() - 100, screen.bottom() - 50, 300, 200},
+        {screen.left() - 159, screen.top() - 68, screen.width() * 2, screen.height() * 2},
+    };
+    for (const QRect& design : designs) {
+        TDialog dialog(nullptr);
+        dialog.SetBounds(design.left(), design.top(), design.width(), design.height());
+        for (int showing = 0; showing < 2; ++showing) {
+            WhenLoopRuns([&] {
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(screen.contains(dialog.Widget()->frameGeometry()))
+                    << "showing " << showing << " of a window designed at " << design.x() << "," << design.y();
+                dialog.CancelBtn->Click();
+            });
+            dialog.ShowModal();
+            dialog.SetBounds(design.left(), design.top(), design.width(), design.height());
+        }
+    }
+}
+
+TEST(Form, AFormPlacedOverItsOwnerFormIsCentredOverItWhenShown)
+{
+    TDialog wizard(nullptr);
+    wizard.SetBounds(40, 30, 445, 335);
+    TDialog newMethod(&wizard);
+    newMethod.SetBounds(364, 124, 200, 100);
+    newMethod.SetPosition(poOwnerFormCenter);
+    QPoint centre;
+    WhenLoopRuns([&] {
+        WhenLoopRuns([&] {
+            centre = newMethod.Widget()->frameGeometry().center();
+            newMethod.CancelBtn->Click();
+        });
+        newMethod.ShowModal();
+        wizard.CancelBtn->Click();
+    });
+    wizard.ShowModal();
+    EXPECT_EQ(centre, wizard.Widget()->frameGeometry().center());
+}
+
+// Whatever had the focus when it was last closed: the first control in tab
+// order, into panels and the page shown, past a disabled one and the page tabs.
+TEST(Form, EachShowingFocusesTheFirstControlInTabOrderAndSelectsAnEditsText)
+{
+    TScriptedPresenter script;
+    TDialog dialog(nullptr);
+    auto* panel = new TPanel(&dialog, "Panel1");
+    auto* pages = new TPageControl(panel, "PageControl1");
+    auto* general = new TTabSheet(&dialog, "TabSheet1");
+    auto* methods = new TTabSheet(&dialog, "TabSheet2");
+    general->SetPageControl(pages);
+    methods->SetPageControl(pages);
+    auto* disabled = new TEdit(general, "Disabled");
+    auto* className = new TEdit(general, "ClassName");
+    auto* onHiddenPage = new TEdit(methods, "OnHiddenPage");
+    panel->SetTabOrder(0);
+    dialog.OKBtn->SetTabOrder(1);
+    dialog.CancelBtn->SetTabOrder(2);
+    pages->SetTabOrder(0);
+    for (TEdit* edit : {disabled, className, onHiddenPage})
+        edit->SetTabOrder(edit == className ? 1 : 0);
+    disabled->SetEnabled(false);
+    className->SetText("TNew");
+
+    for (int showing = 0; showing < 2; ++showing) {
+        script.OnModal([&](TForm& form) {
+            EXPECT_EQ(form.Widget()->focusWidget(), className->Widget()) << "showing " << showing;
+            EXPECT_EQ(static_cast<QLineEdit*>(className->Widget())->selectedText(), QStringLiteral("TNew"));
+            static_cast<QLineEdit*>(className->Widget())->deselect();
+            dialog.CancelBtn->Widget()->setFocus();
+        });
+        dialog.ShowModal();
+    }
+}
+
 // The offscreen platform frames a shown window as a window manager does.
 TEST(Form, AFramedWindowHasItsOuterSizeAtEachShowingAndAClientSizedDialogItsClientArea)
 {
     TForm viewer(nullptr, "Form1");
-    viewer.SetBounds(256, 140, 608, 407);
+    viewer.SetBounds(96, 140, 608, 407);  // whole on the offscreen screen of 800 by 600
     viewer.Show();
     QCoreApplication::processEvents();
     ASSERT_NE(viewer.Widget()->frameGeometry().size(), viewer.Widget()->size()) << "no frame to measure";
-    EXPECT_EQ(viewer.Widget()->frameGeometry(), QRect(256, 140, 608, 407));
+    EXPECT_EQ(viewer.Widget()->frameGeometry(), QRect(96, 140, 608, 407));
     EXPECT_EQ(viewer.Width(), 608);
     EXPECT_LT(viewer.ClientWidth(), 608);
     viewer.SetWidth(184);
