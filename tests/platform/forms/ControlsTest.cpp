@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -415,6 +417,30 @@ TEST(ListBox, EveryItemIsAsWideAsTheListWhateverItsText)
         for (int i = 0; i < 2; ++i)
             EXPECT_LE(widget->visualItemRect(widget->item(i)).width(), widget->viewport()->width()) << i;
     }
+}
+
+// A text cut at the list's edge shows whole as a tooltip; one that fits shows none.
+TEST(ListBox, AnItemLongerThanItsListShowsItsWholeTextAsATooltip)
+{
+    TForm form(nullptr, "Form1");
+    auto* list = new TListBox(&form, "ListBox1");
+    list->SetBounds(8, 24, 153, 201);
+    list->SetItemHeight(13);
+    const char* longText = "__fastcall virtual TGauge(Classes::TComponent* AOwner);";
+    list->Items->Add(longText);
+    list->Items->Add("Caption");
+    form.Show();
+    QApplication::processEvents();
+    auto* view = static_cast<QAbstractItemView*>(list->Widget());
+    auto tooltipAt = [&](int row) {
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(1), QString());
+    EXPECT_EQ(tooltipAt(0), FromCp1251(longText));
+    form.Close();
 }
 
 TEST(ComboBox, ItemsLeaveTheTextAloneAndTheUsersChangesRunOnChange)
