@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 
 #include "platform/forms/AltKeys.h"
@@ -47,6 +48,8 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
       Items(items_.get())
 {
     combo_->setModel(model_);
+    // Every item is one line: the first opening then lays out none of them one by one.
+    static_cast<QListView*>(combo_->view())->setUniformItemSizes(true);
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     HoldCp1251Text(combo_->lineEdit());
