@@ -33,18 +33,17 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
     : TControl(owner, name, new TComboWidget),
       combo_(static_cast<QComboBox*>(Widget())),
       model_(new TTextListModel(combo_)),
-      items_(std::make_unique<TItemStrings>(
-          model_,
-          [this](const std::function<void()>& change) {
-              // Qt would make the first item added the current one and its text.
-              QSignalBlocker quiet(combo_);
-              QString text = combo_->currentText();
-              QPersistentModelIndex current = combo_->model()->index(combo_->currentIndex(), 0);
-              change();
-              combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
-              combo_->setEditText(text);
-          },
-          [this](int row, TItemTexts texts) { model_->InsertTexts(row, std::move(texts)); })),
+      items_(std::make_unique<TItemStrings>(model_,
+                                            [this](const std::function<void()>& change) {
+                                                // Qt would make the first item added the current one and its text.
+                                                QSignalBlocker quiet(combo_);
+                                                QString text = combo_->currentText();
+                                                QPersistentModelIndex current =
+                                                    combo_->model()->index(combo_->currentIndex(), 0);
+                                                change();
+                                                combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
+                                                combo_->setEditText(text);
+                                            })),
       Items(items_.get())
 {
     combo_->setModel(model_);

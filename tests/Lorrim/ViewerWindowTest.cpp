@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <QFont>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -251,12 +251,12 @@ TEST_F(ViewerWindow, CyrillicNamesAreShownDecodedAndStoredAsTheSameBytes)
     OpenHeader(dir_.Write("Bugs.h", header));
     Pick(0);
 
-    auto* classes = static_cast<QListWidget*>(form_->ListBox1->Widget());
-    auto* properties = static_cast<QListWidget*>(form_->ListBox3->Widget());
-    ASSERT_EQ(classes->count(), 1);
-    EXPECT_EQ(classes->item(0)->text(), QStringLiteral("TЖук"));
-    ASSERT_EQ(properties->count(), 1);
-    EXPECT_EQ(properties->item(0)->text(), QStringLiteral("Размер"));
+    auto* classes = static_cast<QListView*>(form_->ListBox1->Widget());
+    auto* properties = static_cast<QListView*>(form_->ListBox3->Widget());
+    ASSERT_EQ(classes->model()->rowCount(), 1);
+    EXPECT_EQ(classes->model()->index(0, 0).data().toString(), QStringLiteral("TЖук"));
+    ASSERT_EQ(properties->model()->rowCount(), 1);
+    EXPECT_EQ(properties->model()->index(0, 0).data().toString(), QStringLiteral("Размер"));
 
     PressImport();
     EXPECT_EQ(ReadRecords(kNamesFile, kNameFields), (std::vector<TTexts>{{"TЖук", "1"}}));

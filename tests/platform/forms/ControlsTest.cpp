@@ -13,7 +13,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -296,7 +296,7 @@ TEST(ListBox, OnlyAPickByTheUserRunsOnClick)
     auto* list = new TListBox(&form, "ListBox1");
     int clicks = 0;
     list->OnClick = [&](TObject*) { ++clicks; };
-    auto* widget = static_cast<QListWidget*>(list->Widget());
+    auto* widget = static_cast<QListView*>(list->Widget());
 
     list->Items->Add("TFirst");
     list->Items->Add("TSecond");
@@ -305,7 +305,7 @@ TEST(ListBox, OnlyAPickByTheUserRunsOnClick)
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(clicks, 0);
 
-    widget->setCurrentRow(0);  // what a mouse click or an arrow key does
+    widget->setCurrentIndex(widget->model()->index(0, 0));  // what a mouse click or an arrow key does
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list->ItemIndex(), 0);
 
@@ -332,8 +332,10 @@ TEST(ListBox, EveryMouseClickIsAPickAlsoOnTheSelectedItem)
     list->Items->Add("TSecond");
     std::vector<int> picks;
     list->OnClick = [&](TObject*) { picks.push_back(list->ItemIndex()); };
-    auto* widget = static_cast<QListWidget*>(list->Widget());
-    auto click = [&](int row) { ClickAt(widget->viewport(), widget->visualItemRect(widget->item(row)).center()); };
+    auto* widget = static_cast<QListView*>(list->Widget());
+    auto click = [&](int row) {
+        ClickAt(widget->viewport(), widget->visualRect(widget->model()->index(row, 0)).center());
+    };
 
     click(1);
     click(1);  // the selection stays as it was, and still the user picked
@@ -369,11 +371,11 @@ TEST(ListBox, ASelectedItemOfTheDesignedHeightHoldsItsWholeTextInsideTheHighligh
         list->Items->Add("virtual void __fastcall Paint(void);");
     list->SetItemIndex(0);
     GiveFocus(form, list);  // the focused item's frame runs along the highlight's edges
-    auto* widget = static_cast<QListWidget*>(list->Widget());
+    auto* widget = static_cast<QListView*>(list->Widget());
     const QImage picture = widget->grab().toImage();
     const QPoint inside = widget->viewport()->pos();
-    const QRect selected = widget->visualItemRect(widget->item(0)).translated(inside);
-    const QRect plain = widget->visualItemRect(widget->item(1)).translated(inside);
+    const QRect selected = widget->visualRect(widget->model()->index(0, 0)).translated(inside);
+    const QRect plain = widget->visualRect(widget->model()->index(1, 0)).translated(inside);
     ASSERT_EQ(selected.height(), 13);
 
     // The text's rows, dark on the plain item; the highlight's fill (a gradient
@@ -411,11 +413,11 @@ TEST(ListBox, EveryItemIsAsWideAsTheListWhateverItsText)
         list->Items->Add(texts.first);
         list->Items->Add(texts.second);
         form.Show();
-        auto* widget = static_cast<QListWidget*>(list->Widget());
+        auto* widget = static_cast<QListView*>(list->Widget());
         QApplication::processEvents();
         EXPECT_FALSE(widget->horizontalScrollBar()->isVisible());
         for (int i = 0; i < 2; ++i)
-            EXPECT_LE(widget->visualItemRect(widget->item(i)).width(), widget->viewport()->width()) << i;
+            EXPECT_LE(widget->visualRect(widget->model()->index(i, 0)).width(), widget->viewport()->width()) << i;
     }
 }
 
@@ -473,8 +475,8 @@ namespace {
 std::vector<std::string> Shown(QWidget* widget)
 {
     std::vector<std::string> shown;
-    QAbstractItemModel* model = qobject_cast<QListWidget*>(widget) ? static_cast<QListWidget*>(widget)->model()
-                                                                   : static_cast<QComboBox*>(widget)->model();
+    QAbstractItemModel* model = qobject_cast<QListView*>(widget) ? static_cast<QListView*>(widget)->model()
+                                                                 : static_cast<QComboBox*>(widget)->model();
     for (int row = 0; row < model->rowCount(); ++row)
         shown.push_back(ToCp1251(model->index(row, 0).data().toString()));
     return shown;
@@ -775,8 +777,8 @@ TEST(ListBox, AClickBelowTheLastItemKeepsTheSelectionAndIsNoPick)
 {
     ClassList list;
     list.List->SetItemIndex(1);
-    auto* widget = static_cast<QListWidget*>(list.List->Widget());
-    QRect last = widget->visualItemRect(widget->item(2));
+    auto* widget = static_cast<QListView*>(list.List->Widget());
+    QRect last = widget->visualRect(widget->model()->index(2, 0));
     ClickAt(widget->viewport(), QPoint(last.center().x(), last.bottom() + 20));
     EXPECT_EQ(list.List->ItemIndex(), 1);
     EXPECT_TRUE(list.Picks.empty());

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -356,7 +356,7 @@ TEST(GeneralErrorReport, WhatAHandlerThrowsIsShownAndTheProgramGoesOn)
     list.Items->Add("TAlpha");
     list.Items->Add("TBeta");
     TComboBox combo(&dialog, "ComboBox1");
-    auto* listWidget = static_cast<QListWidget*>(list.Widget());
+    auto* listWidget = static_cast<QListView*>(list.Widget());
     auto* comboEdit = static_cast<QComboBox*>(combo.Widget())->lineEdit();
     int row = 0;
 
@@ -368,7 +368,7 @@ TEST(GeneralErrorReport, WhatAHandlerThrowsIsShownAndTheProgramGoesOn)
         combo.OnChange = [&](TObject*) { c.Throw(); };
         EXPECT_NO_THROW(dialog.OKBtn->Click());
         EXPECT_NO_THROW(item.Click());
-        EXPECT_NO_THROW(listWidget->setCurrentRow(row++ % 2));  // a pick by the user
+        EXPECT_NO_THROW(listWidget->setCurrentIndex(listWidget->model()->index(row++ % 2, 0)));  // a pick by the user
         EXPECT_NO_THROW(comboEdit->insert(QStringLiteral("T")));  // typing
         ASSERT_EQ(script.Boxes().size(), 4u) << c.Text;
         for (const TShownBox& box : script.Boxes()) {
