@@ -28,6 +28,21 @@ namespace {
 
 constexpr int kLoopRefused = -1;  // what QEventLoop::exec gives once the application is ending
 
+// The screen that holds the most of the frame; fallback when it stands on none.
+const QScreen* ScreenUnder(const QRect& frame, const QScreen* fallback)
+{
+    const QScreen* under = fallback;
+    long long most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        if (const long long area = 1LL * common.width() * common.height(); area > most) {
+            most = area;
+            under = screen;
+        }
+    }
+    return under;
+}
+
 // Centred over the window when it is shown, else over the screen's free area.
 QPoint CentredOver(const QWidget* window, QSize frame, const QRect& available)
 {
@@ -393,16 +408,17 @@ QSize TForm::FrameSize() const
 void TForm::PlaceOnScreen()
 {
     QWidget* owner = window_->parentWidget();
-    QScreen* screen = owner ? owner->screen() : window_->screen();
-    if (!screen)
+    QScreen* home = owner ? owner->screen() : window_->screen();
+    if (!home)
         return;
-    const QRect available = screen->availableGeometry();
     QRect frame(window_->pos(), FrameSize());
     if (auto* ownerForm = dynamic_cast<TForm*>(Owner()); position_ == poOwnerFormCenter && ownerForm)
-        frame.moveTopLeft(CentredOver(ownerForm->window_, frame.size(), available));
+        frame.moveTopLeft(CentredOver(ownerForm->window_, frame.size(), home->availableGeometry()));
     else if (position_ != poDesigned)
-        frame.moveTopLeft(CentredOver(static_cast<QWidget*>(Application->Handle()), frame.size(), available));
+        frame.moveTopLeft(
+            CentredOver(static_cast<QWidget*>(Application->Handle()), frame.size(), home->availableGeometry()));
 
+    const QRect available = ScreenUnder(frame, home)->availableGeometry();
     if (const QSize fitting = frame.size().boundedTo(available.size()); fitting != frame.size()) {
         outerWidth_ = fitting.width();
         outerHeight_ = fitting.height();
