@@ -5,6 +5,8 @@
 #include "catalogue/ClassImport.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/text/Exception.h"
+#include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
 
 #include <functional>
@@ -24,6 +26,7 @@ constexpr int kItemHeight = 13;
 
 constexpr const char* kCurrentDirectory = ".\\";
 constexpr const char* kImportErrorCaption = "Error";
+constexpr const char* kUnreadableHeader = "Не могу прочитать заголовочный файл ";
 
 void SetUpTable(TTable& table, const char* name)
 {
@@ -89,6 +92,9 @@ void TForm1::PlaceControls()
     Place(Methods, kMethodsPlace);
     Properties->SetCaption("Свойства:");
     Place(Properties, kPropertiesPlace);
+    Label1->SetFocusControl(ListBox1);
+    Methods->SetFocusControl(ListBox2);
+    Properties->SetFocusControl(ListBox3);
 
     int tabOrder = 0;
     for (auto [list, place] :
@@ -119,8 +125,15 @@ TCatalogue TForm1::Catalogue()
     return {&NameTable, &MethodTable, &PropertyTable};
 }
 
+// A header that cannot be opened leaves no list showing what it no longer
+// holds, and the user is told which file failed and why.
 void TForm1::AddHeaderClasses()
 {
+    if (const TextModeReader header(HeaderPath); !header.IsOpen()) {
+        for (TListBox* list : {ListBox1, ListBox2, ListBox3})
+            list->Items->Clear();
+        throw Exception(kUnreadableHeader + HeaderPath + ": " + header.OpenFailure());
+    }
     const TStringsUpdate adding(*ListBox1->Items);
     ListHeaderClasses(HeaderPath.c_str(), *ListBox1->Items);
 }

@@ -50,7 +50,7 @@ private:
     void PlaceControls();
     void OpenTables();
     TCatalogue Catalogue();
-    void AddHeaderClasses();
+    void AddHeaderClasses();  // an Exception naming the file when it cannot be opened
 };
 
 extern TForm1* Form1;

@@ -59,6 +59,8 @@ TForm1::TForm1(TComponent* owner)
     Label1->SetCaption("Имя эксперта:");
     Place(Label2, kLabel2Place);
     Label2->SetCaption("Расположение DLL:");
+    Label1->SetFocusControl(Edit1);
+    Label2->SetFocusControl(Edit2);
 
     int tabOrder = 0;
     for (auto [edit, place] : {std::pair{Edit1, kEdit1Place}, {Edit2, kEdit2Place}}) {
@@ -67,6 +69,7 @@ TForm1::TForm1(TComponent* owner)
     }
 
     Button1->SetCaption("...");
+    Button1->SetAccessibleName("Выбрать файл DLL");
     Place(Button1, kButton1Place);
     Button1->SetTabOrder(tabOrder++);
     Button1->OnClick = std::bind_front(&TForm1::Button1Click, this);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/LoopFloor.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/text/Cp1251.h"
 
 namespace {

@@ -1,10 +1,11 @@
-// How fast the wizard dialog answers on the large catalogue of the catalogue
-// benchmark: from constructing TPagesDlg to its filled base-class list, and
-// one ComboBox1Change for a class near the end, each beside one plain read()
-// of the files it goes through; the same construction on an empty catalogue
-// is the baseline, the dialog's own cost, and on a catalogue of ten times the
-// classes (and no members) it shows how the list grows. Runs on Qt's offscreen
-// platform.
+// How fast the wizard dialog answers on the catalogue benchmark's catalogues.
+// The dialog's own cost is its construction on an empty catalogue, printed
+// apart; the base-class list's cost is what a catalogue of 10 000 or 100 000
+// classes adds to it, set beside one plain read() of Names.dbf; the drop-down's
+// first opening on each, and one ComboBox1Change for a class near the end
+// beside a read() of the three tables, follow. Runs on Qt's offscreen platform.
+#include <QApplication>
+#include <QComboBox>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,37 +24,65 @@
 
 namespace {
 
+constexpr double kMilliseconds = 1000;
+
 // A box would mean an error in the measured work: recorded, never waited for.
 void ExpectNoBox(const TScriptedPresenter& script, const std::string& during)
 {
     Expect(script.Boxes().empty(), during + " reported: " + (script.Boxes().empty() ? "" : script.Boxes()[0].Text));
 }
 
-void MeasureCreation(const std::filesystem::path& folder, int classes, const std::string& operation,
-                     const TScriptedPresenter& script)
+// A cost with no floor of its own to set it beside.
+void PrintCost(const std::string& operation, double seconds)
 {
-    const double seconds = BestWizardCreationSeconds(folder, classes);
-    ExpectNoBox(script, "creating the dialog");
-    const std::vector<std::filesystem::path> files = {folder / kNamesFile};
-    PrintRow(operation, seconds, FloorSeconds(files), TotalSize(files));
+    std::printf("%-40s %12.3f %12s %10s %8s\n", operation.c_str(), seconds * kMilliseconds, "-", "-", "-");
+}
+
+std::filesystem::path ClassListCatalogue(const TempDir& work, const std::string& name, int classes)
+{
+    const std::filesystem::path folder = work.Path(name);
+    std::filesystem::create_directory(folder);
+    if (classes == 0)
+        CreateCatalogueTables(folder.string());
+    else
+        BuildClassListCatalogue(folder, classes);
+    return folder;
 }
 
 // The dialog with nothing to list: what its construction costs whatever the catalogue.
-void MeasureEmptyCreation(const TempDir& work, const TScriptedPresenter& script)
+double MeasureOwnCost(const TempDir& work, const TScriptedPresenter& script)
 {
-    const std::filesystem::path empty = work.Path("empty");
-    std::filesystem::create_directory(empty);
-    CreateCatalogueTables(empty.string());
-    MeasureCreation(empty, 0, "TPagesDlg, empty catalogue (baseline)", script);
+    const double seconds = BestWizardCreationSeconds(ClassListCatalogue(work, "empty", 0), 0);
+    ExpectNoBox(script, "creating the dialog");
+    PrintCost("TPagesDlg's own cost, empty catalogue", seconds);
+    return seconds;
 }
 
-// The construction reads Names.dbf alone: members would only make the catalogue slow to build.
-void MeasureClassListCreation(const TempDir& work, const TScriptedPresenter& script)
+// What the base-class list adds to the dialog's construction: Names.dbf read and listed.
+void MeasureClassList(const std::filesystem::path& folder, int classes, double ownSeconds,
+                      const TScriptedPresenter& script)
 {
-    const std::filesystem::path many = work.Path("many");
-    std::filesystem::create_directory(many);
-    BuildClassListCatalogue(many, kManyClasses);
-    MeasureCreation(many, kManyClasses, "TPagesDlg to " + std::to_string(kManyClasses) + " base classes", script);
+    const double seconds = BestWizardCreationSeconds(folder, classes) - ownSeconds;
+    ExpectNoBox(script, "creating the dialog");
+    const std::vector<std::filesystem::path> names = {folder / kNamesFile};
+    PrintRow("base-class list of " + std::to_string(classes), seconds, FloorSeconds(names), TotalSize(names));
+}
+
+// The first showing of the drop-down of a dialog just made, laid out and drawn.
+void MeasureFirstOpening(const std::filesystem::path& folder, int classes)
+{
+    const ScopedCurrentDirectory inFolder(folder);
+    const double seconds = BestOfRounds(kRounds, [] {
+        const std::unique_ptr<TPagesDlg> dialog(NewForm<TPagesDlg>(nullptr));
+        auto* combo = static_cast<QComboBox*>(dialog->ComboBox1->Widget());
+        const double took = SecondsOf([&] {
+            combo->showPopup();
+            QApplication::processEvents();
+        });
+        combo->hidePopup();
+        return took;
+    });
+    PrintCost("drop-down's first opening, " + std::to_string(classes), seconds);
 }
 
 // A pick goes through all three tables: the lookup and both member lists.
@@ -86,9 +115,12 @@ int main()
         std::filesystem::create_directory(large);
         const double buildSeconds = SecondsOf([&] { BuildLargeCatalogue(large); });
         PrintHeading(large, buildSeconds);
-        MeasureEmptyCreation(work, script);
-        MeasureCreation(large, kClasses, "TPagesDlg to its filled base-class list", script);
-        MeasureClassListCreation(work, script);
+        const double ownSeconds = MeasureOwnCost(work, script);
+        const std::filesystem::path many = ClassListCatalogue(work, "many", kManyClasses);
+        for (auto [folder, classes] : {std::pair{large, kClasses}, {many, kManyClasses}}) {
+            MeasureClassList(folder, classes, ownSeconds, script);
+            MeasureFirstOpening(folder, classes);
+        }
         MeasureBaseClassChange(large, script);
         PrintMachineLoad("at end");
     } catch (const std::exception& failure) {

@@ -47,6 +47,7 @@ TForm2::TForm2(TComponent* owner)
 {
     SetCaption("Новый метод");
     Place(this, kFormPlace);
+    SetPosition(poOwnerFormCenter);  // over the wizard, wherever that stands
     PlaceLabels(this,
                 {{Label1, 8, 16, "Имя метода:"}, {Label2, 8, 40, "Тип возврата:"}, {Label3, 8, 72, "Аргументы:"}});
     PlaceInTabOrder(this, {{MethodName, kMethodNamePlace},
@@ -54,6 +55,9 @@ TForm2::TForm2(TComponent* owner)
                            {StringGrid1, kStringGrid1Place},
                            {Button1, kButton1Place},
                            {Button2, kButton2Place}});
+    Label1->SetFocusControl(MethodName);
+    Label2->SetFocusControl(MethodReturn);
+    Label3->SetFocusControl(StringGrid1);
     StringGrid1->SetColCount(kGridCols);
     StringGrid1->SetRowCount(kGridRows);
     StringGrid1->SetFixedCols(kFixedCount);

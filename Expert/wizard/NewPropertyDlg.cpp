@@ -28,11 +28,14 @@ TForm1::TForm1(TComponent* owner)
 {
     SetCaption("Новое свойство");
     Place(this, kFormPlace);
+    SetPosition(poOwnerFormCenter);  // over the wizard, wherever that stands
     PlaceLabels(this, {{Label1, 8, 16, "Имя свойства:"}, {Label2, 8, 48, "Тип свойства:"}});
     PlaceInTabOrder(this, {{PropertyName, kPropertyNamePlace},
                            {PropertyType, kPropertyTypePlace},
                            {Button1, kButton1Place},
                            {Button2, kButton2Place}});
+    Label1->SetFocusControl(PropertyName);
+    Label2->SetFocusControl(PropertyType);
     SetUpCloseButtons(Button1, Button2);
 }
 

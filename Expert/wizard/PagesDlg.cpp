@@ -147,6 +147,22 @@ TPagesDlg::TPagesDlg(TComponent* owner)
                       Button3, Button4, Button5, "&Новый"});
     PlaceMembersPage({TabSheet3, Label7, "Доступные свойства:", Label8, "Генерируемые свойства:", ListBox3, ListBox4,
                       Button6, Button7, Button8, "&Новое"});
+    for (auto [label, control] : {std::pair<TLabel*, TControl*>{Label1, ClassName},
+                                  {Label2, SourceFile},
+                                  {Label3, HeaderFile},
+                                  {Label4, ComboBox1},
+                                  {Label5, ListBox1},
+                                  {Label6, ListBox2},
+                                  {Label7, ListBox3},
+                                  {Label8, ListBox4}})
+        label->SetFocusControl(control);
+    for (auto [button, name] : {std::pair{Button1, "Выбрать исходный файл"},
+                                {Button2, "Выбрать заголовочный файл"},
+                                {Button3, "Перенести в генерируемые методы"},
+                                {Button4, "Вернуть в доступные методы"},
+                                {Button6, "Перенести в генерируемые свойства"},
+                                {Button7, "Вернуть в доступные свойства"}})
+        button->SetAccessibleName(name);
     PageControl1->SetActivePage(TabSheet1);
     PlaceButtonStrip();
     WireHandlers();

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/Form.h"
 
 TButton::TButton(TComponent* owner, const std::string& name)

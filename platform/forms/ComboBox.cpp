@@ -6,11 +6,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 
 #include "platform/forms/AltKeys.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/TextListModel.h"
 
 // Enter goes on to the form (its default button): Qt would take it as a pick of
@@ -32,21 +33,22 @@ TComboBox::TComboBox(TComponent* owner, const std::string& name)
     : TControl(owner, name, new TComboWidget),
       combo_(static_cast<QComboBox*>(Widget())),
       model_(new TTextListModel(combo_)),
-      items_(std::make_unique<TItemStrings>(
-          model_,
-          [this](const std::function<void()>& change) {
-              // Qt would make the first item added the current one and its text.
-              QSignalBlocker quiet(combo_);
-              QString text = combo_->currentText();
-              QPersistentModelIndex current = combo_->model()->index(combo_->currentIndex(), 0);
-              change();
-              combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
-              combo_->setEditText(text);
-          },
-          [this](int row, TItemTexts texts) { model_->InsertTexts(row, std::move(texts)); })),
+      items_(std::make_unique<TItemStrings>(model_,
+                                            [this](const std::function<void()>& change) {
+                                                // Qt would make the first item added the current one and its text.
+                                                QSignalBlocker quiet(combo_);
+                                                QString text = combo_->currentText();
+                                                QPersistentModelIndex current =
+                                                    combo_->model()->index(combo_->currentIndex(), 0);
+                                                change();
+                                                combo_->setCurrentIndex(current.isValid() ? current.row() : -1);
+                                                combo_->setEditText(text);
+                                            })),
       Items(items_.get())
 {
     combo_->setModel(model_);
+    // Every item is one line: the first opening then lays out none of them one by one.
+    static_cast<QListView*>(combo_->view())->setUniformItemSizes(true);
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     HoldCp1251Text(combo_->lineEdit());

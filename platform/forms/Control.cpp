@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/FocusChain.h"
 
 TControl::TControl(TComponent* owner, const std::string& name, QWidget* widget, TPlacement placement)
@@ -83,21 +83,9 @@ int TControl::Height() const
 {
     return widget_->height();
 }
-void TControl::SetLeft(int left)
-{
-    SetBounds(left, Top(), Width(), Height());
-}
-void TControl::SetTop(int top)
-{
-    SetBounds(Left(), top, Width(), Height());
-}
 void TControl::SetWidth(int width)
 {
     SetBounds(Left(), Top(), width, Height());
-}
-void TControl::SetHeight(int height)
-{
-    SetBounds(Left(), Top(), Width(), height);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -123,11 +111,41 @@ void TControl::SetVisible(bool visible)
     widget_->setVisible(visible);
 }
 
+std::string TControl::AccessibleName() const
+{
+    return ToCp1251(widget_->accessibleName());
+}
+void TControl::SetAccessibleName(const std::string& name)
+{
+    widget_->setAccessibleName(FromCp1251(name));
+}
+
 void TControl::SetTabOrder(int tabOrder)
 {
     tabOrder_ = tabOrder;
     if (parent_)
         parent_->ChainTabOrder();
+}
+
+TControl* TControl::FirstTabStop() const
+{
+    std::vector<TControl*> ordered = children_;
+    // Those without a tab order (labels, pages) after the others.
+    std::stable_sort(ordered.begin(), ordered.end(), [](TControl* a, TControl* b) {
+        return static_cast<unsigned>(a->tabOrder_) < static_cast<unsigned>(b->tabOrder_);
+    });
+    for (TControl* child : ordered) {
+        QWidget* widget = child->widget_;
+        if (!widget->isEnabled() || !widget->isVisibleTo(widget->window()))
+            continue;
+        if (!child->children_.empty()) {
+            if (TControl* inner = child->FirstTabStop())
+                return inner;
+        } else if (widget->focusPolicy() & Qt::TabFocus) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 void TControl::ChainTabOrder() const

@@ -30,10 +30,7 @@ public:
     int Top() const;
     virtual int Width() const;  // a window's are its frame's
     virtual int Height() const;
-    void SetLeft(int left);
-    void SetTop(int top);
     void SetWidth(int width);
-    void SetHeight(int height);
     virtual void SetBounds(int left, int top, int width, int height);
 
     bool Enabled() const;
@@ -42,6 +39,15 @@ public:
     void SetVisible(bool visible);
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
+    // What a screen reader calls the control where its caption says too little
+    // ("...", ">"); a label names the control it is the FocusControl of.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name);
+
+    // The first control placed inside this one, in tab order and within the
+    // controls that hold others, that Tab can focus (enabled, shown with its
+    // window, on the page shown); null when there is none.
+    TControl* FirstTabStop() const;
 
     // The control's own Qt widget, for the layer and for tests that inspect the real window.
     QWidget* Widget() const;

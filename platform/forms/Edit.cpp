@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 
 TEdit::TEdit(TComponent* owner, const std::string& name)
     : TControl(owner, name, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget()))

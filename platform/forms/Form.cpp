@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QMenuBar>
@@ -17,14 +18,38 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Button.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/FormFont.h"
 #include "platform/forms/MainMenu.h"
 #include "platform/forms/Presenter.h"
+#include "platform/forms/WindowRole.h"
 
 namespace {
 
 constexpr int kLoopRefused = -1;  // what QEventLoop::exec gives once the application is ending
+
+// The screen that holds the most of the frame; fallback when it stands on none.
+const QScreen* ScreenUnder(const QRect& frame, const QScreen* fallback)
+{
+    const QScreen* under = fallback;
+    long long most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        if (const long long area = 1LL * common.width() * common.height(); area > most) {
+            most = area;
+            under = screen;
+        }
+    }
+    return under;
+}
+
+// Centred over the window when it is shown, else over the screen's free area.
+QPoint CentredOver(const QWidget* window, QSize frame, const QRect& available)
+{
+    QRect placed({}, frame);
+    placed.moveCenter(window && window->isVisible() ? window->frameGeometry().center() : available.center());
+    return placed.topLeft();
+}
 
 }  // namespace
 
@@ -87,6 +112,7 @@ TForm::TForm(TComponent* owner, const std::string& name)
     client_->setObjectName(QStringLiteral("client"));
     window_->setFont(FormFont());
     SetOwnerWindow(static_cast<QWidget*>(Application->Handle()));
+    ShowWindowRole();
     LayOut();
 }
 
@@ -193,6 +219,7 @@ void TForm::SetInsideSize(int width, int height)
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle)
 {
     borderStyle_ = borderStyle;
+    ShowWindowRole();
     window_->setWindowFlags(WindowFlags(window_->parentWidget()));
     if (borderStyle_ == bsDialog) {
         window_->setFixedSize(window_->size());
@@ -200,6 +227,14 @@ void TForm::SetBorderStyle(TFormBorderStyle borderStyle)
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+// A fixed dialog, or a form that another form owns (the wizard's small dialogs),
+// is a dialog; any other is a program's frame.
+void TForm::ShowWindowRole()
+{
+    const bool dialog = borderStyle_ == bsDialog || dynamic_cast<TForm*>(Owner());
+    SetWindowRole(window_, dialog ? TWindowRole::Dialog : TWindowRole::Frame);
 }
 
 void TForm::SetMenu(TMainMenu* menu)
@@ -252,6 +287,7 @@ void TForm::SetModalResult(int result)
 int TForm::ShowModal()
 {
     modalResult_ = mrNone;
+    FocusFirstControl();
     const std::weak_ptr<int> alive = lifetime_;
     int result = Presenter().ShowModal(*this);
     if (alive.expired())
@@ -319,6 +355,7 @@ void TForm::SetOwnerWindow(QWidget* owner)
 
 void TForm::Show()
 {
+    FocusFirstControl();
     PlaceOnScreen();
     window_->show();
     window_->raise();
@@ -370,17 +407,35 @@ QSize TForm::FrameSize() const
 
 void TForm::PlaceOnScreen()
 {
-    if (position_ != poScreenCenter)
-        return;
     QWidget* owner = window_->parentWidget();
-    auto* host = static_cast<QWidget*>(Application->Handle());
-    QScreen* screen = owner ? owner->screen() : window_->screen();
-    QRect frame(window_->pos(), FrameSize());
-    if (host && host->isVisible())
-        frame.moveCenter(host->frameGeometry().center());
-    else if (screen)
-        frame.moveCenter(screen->availableGeometry().center());
-    else
+    QScreen* home = owner ? owner->screen() : window_->screen();
+    if (!home)
         return;
+    QRect frame(window_->pos(), FrameSize());
+    if (auto* ownerForm = dynamic_cast<TForm*>(Owner()); position_ == poOwnerFormCenter && ownerForm)
+        frame.moveTopLeft(CentredOver(ownerForm->window_, frame.size(), home->availableGeometry()));
+    else if (position_ != poDesigned)
+        frame.moveTopLeft(
+            CentredOver(static_cast<QWidget*>(Application->Handle()), frame.size(), home->availableGeometry()));
+
+    const QRect available = ScreenUnder(frame, home)->availableGeometry();
+    if (const QSize fitting = frame.size().boundedTo(available.size()); fitting != frame.size()) {
+        outerWidth_ = fitting.width();
+        outerHeight_ = fitting.height();
+        ApplyOuterSize();
+        frame.setSize(fitting);
+    }
+    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
     window_->move(frame.topLeft());
+}
+
+void TForm::FocusFirstControl()
+{
+    TControl* first = FirstTabStop();
+    if (!first)
+        return;
+    first->Widget()->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(first->Widget()))
+        edit->selectAll();  // as Tab leaves it, also in a window not yet shown
 }

@@ -1,7 +1,8 @@
 // A window: a program's main window or a dialog shown modally. Left, Top,
 // Width and Height are its frame's, the client area lies inside it below the
-// menu. Enter presses the focused button, else the default one, Esc the cancel
-// one; the close box gives Cancel.
+// menu. Each showing puts it on the screen's free area, whole, and the focus on
+// its first control in tab order. Enter presses the focused button, else the
+// default one, Esc the cancel one; the close box gives Cancel.
 #pragma once
 
 #include <Qt>
@@ -22,7 +23,7 @@ constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 
 enum TFormBorderStyle { bsSizeable, bsDialog };
-enum TPosition { poDesigned, poScreenCenter };
+enum TPosition { poDesigned, poScreenCenter, poOwnerFormCenter };
 
 class TForm : public TControl {
 public:
@@ -84,8 +85,11 @@ private:
     static void AssignRole(TButton*& role, TButton* button, bool takes);
     void PressKey(bool enter);
     // poScreenCenter: over Application->Handle's window when it is shown, else the
-    // centre of the screen of the window shown from.
+    // centre of the screen of the window shown from; poOwnerFormCenter: over the
+    // form that owns it. Then shrunk and moved as far as it takes to stand whole
+    // inside the screen's free area.
     void PlaceOnScreen();
+    void FocusFirstControl();
     QSize FrameSize() const;
     void FitToFrame();
     bool IsFramed() const;
@@ -95,6 +99,7 @@ private:
     Qt::WindowFlags WindowFlags(const QWidget* owner) const;
     void SetOwnerWindow(QWidget* owner);
     void CloseRequested();
+    void ShowWindowRole();
     int MenuHeight() const;
     void LayOut();
 

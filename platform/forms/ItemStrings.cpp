@@ -2,16 +2,12 @@
 // bytes in, decoded text shown, the same bytes out; added in bulk during an update.
 #include "platform/forms/ItemStrings.h"
 
-#include <QAbstractItemModel>
 #include <utility>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/TextListModel.h"
 #include "platform/text/Exception.h"
 
-TItemStrings::TItemStrings(QAbstractItemModel* model, TChangeGuard guard, TInsertRows insert)
-    : model_(model), guard_(std::move(guard)), insert_(std::move(insert))
-{
-}
+TItemStrings::TItemStrings(TTextListModel* model, TChangeGuard guard) : model_(model), guard_(std::move(guard)) {}
 
 int TItemStrings::Add(const std::string& text)
 {
@@ -19,7 +15,7 @@ int TItemStrings::Add(const std::string& text)
     if (updating_)
         waiting_.push_back(text);
     else
-        guard_([&] { insert_(row, {text}); });
+        guard_([&] { model_->InsertTexts(row, {text}); });
     return row;
 }
 
@@ -38,7 +34,7 @@ std::string TItemStrings::Strings(int index) const
     CheckIndex(index);
     if (index >= ShownCount())
         return waiting_[static_cast<std::size_t>(index - ShownCount())];
-    return ToCp1251(model_->data(model_->index(index, 0), Qt::DisplayRole).toString());
+    return model_->Text(index);
 }
 
 void TItemStrings::Clear()
@@ -66,7 +62,7 @@ void TItemStrings::ShowWaiting()
     if (waiting_.empty())
         return;
     TItemTexts texts = std::exchange(waiting_, {});
-    guard_([&] { insert_(ShownCount(), std::move(texts)); });
+    guard_([&] { model_->InsertTexts(ShownCount(), std::move(texts)); });
 }
 
 void TItemStrings::CheckIndex(int index) const

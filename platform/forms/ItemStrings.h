@@ -1,7 +1,8 @@
 // The items of a list box or of a combo box's drop-down list as a TStrings:
-// what the scanner, the catalogue and the dialogs append to. An item shows the
-// decoded text and gives back exactly the bytes it was given. Between
-// BeginUpdate and EndUpdate added items wait and go into Qt's list in one insertion.
+// what the scanner, the catalogue and the dialogs append to, kept in the
+// control's model of texts. An item shows the decoded text and gives back
+// exactly the bytes it was given. Between BeginUpdate and EndUpdate added items
+// wait and go into the model in one insertion.
 #pragma once
 
 #include <deque>
@@ -10,21 +11,19 @@
 
 #include "platform/text/Strings.h"
 
-class QAbstractItemModel;
-
 // Texts (Windows-1251 bytes) in chunks: a list of any length grows without
 // moving or copying what it holds.
 using TItemTexts = std::deque<std::string>;
+
+class TTextListModel;
 
 class TItemStrings : public TStrings {
 public:
     // Every change runs inside the guard, so that the control can keep its
     // events and its text to itself while the list changes under program control.
     using TChangeGuard = std::function<void(const std::function<void()>& change)>;
-    // Puts texts into the control's list at row, in one insertion.
-    using TInsertRows = std::function<void(int row, TItemTexts texts)>;
 
-    TItemStrings(QAbstractItemModel* model, TChangeGuard guard, TInsertRows insert);
+    TItemStrings(TTextListModel* model, TChangeGuard guard);
 
     int Add(const std::string& text) override;
     int Count() const override;
@@ -40,9 +39,8 @@ private:
     int ShownCount() const;
     void ShowWaiting();
 
-    QAbstractItemModel* model_;
+    TTextListModel* model_;
     TChangeGuard guard_;
-    TInsertRows insert_;
     bool updating_ = false;
     TItemTexts waiting_;  // added during an update, not yet in Qt's list
 };

@@ -1,11 +1,12 @@
 // Labels over QLabel, sized to their caption unless told otherwise; the
-// captions of every form's lists and edits.
+// captions of every form's lists and edits, linked to them as Qt's buddies so
+// that a screen reader finds the label of the control as well as its name.
 #include "platform/forms/Label.h"
 
 #include <QEvent>
 #include <QLabel>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 
 // A caption that takes its size again when its form's font is chosen.
 class TLabel::TText : public QLabel {
@@ -43,6 +44,7 @@ void TLabel::SetCaption(const std::string& caption)
 {
     label_->setText(FromCp1251(caption));
     label_->Fit();
+    NameFocusControl();
 }
 
 bool TLabel::AutoSize() const
@@ -60,4 +62,25 @@ void TLabel::SetBounds(int left, int top, int width, int height)
 {
     TControl::SetBounds(left, top, width, height);
     label_->Fit();
+}
+
+void TLabel::SetFocusControl(TControl* control)
+{
+    focusControl_ = control;
+    if (focusControl_)
+        focusControl_->FreeNotification(this);
+    label_->setBuddy(focusControl_ ? focusControl_->Widget() : nullptr);
+    NameFocusControl();
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation)
+{
+    if (operation == opRemove && component == focusControl_)
+        focusControl_ = nullptr;
+}
+
+void TLabel::NameFocusControl()
+{
+    if (focusControl_)
+        focusControl_->SetAccessibleName(Caption());
 }

@@ -1,6 +1,7 @@
 // A static text. With AutoSize (the default) it takes the size of its caption
 // in the font it is drawn with, whatever size it is given, so that no text is
-// cut off where the font falls back to a wider one.
+// cut off where the font falls back to a wider one. The control it captions
+// (FocusControl) takes its caption as the name a screen reader gives it.
 #pragma once
 
 #include <string>
@@ -16,9 +17,17 @@ public:
     bool AutoSize() const;
     void SetAutoSize(bool autoSize);
     void SetBounds(int left, int top, int width, int height) override;
+    TControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TControl* control);
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;  // its focus control freed
 
 private:
     class TText;
 
+    void NameFocusControl();
+
     TText* label_;
+    TControl* focusControl_ = nullptr;
 };

@@ -1,15 +1,17 @@
-// List boxes over QListWidget: single selection, unsorted, and OnClick for
-// the user's picks only.
+// List boxes over a QListView of the texts model: single selection, unsorted,
+// and OnClick for the user's picks only. The items are the bytes given, shown
+// without an item object or a decoded copy per row.
 #include "platform/forms/ListBox.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QListView>
+#include <QScopedValueRollback>
 #include <utility>
 
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
 #include "platform/forms/ListItemDelegate.h"
+#include "platform/forms/TextListModel.h"
 
 namespace {
 
@@ -60,20 +62,25 @@ bool IsOtherButton(const QEvent* event)
 // mouse while the button is down waits for that. A click on the empty area
 // below the items, or with another button, is no pick and keeps the selection.
 // No click or key takes the selection away (Qt's Ctrl+click and Ctrl+Space would).
-class TListBox::TListWidget : public QListWidget {
+class TListBox::TListWidget : public QListView {
 public:
-    explicit TListWidget(TListBox& box) : box_(box), delegate_(new TListItemDelegate(this))
+    explicit TListWidget(TListBox& box)
+        : box_(box), model_(new TTextListModel(this)), delegate_(new TListItemDelegate(this))
     {
+        setModel(model_);
         setItemDelegate(delegate_);
     }
 
+    TTextListModel* Model() const { return model_; }
+    int Count() const { return model_->rowCount(); }
+    void SetCurrentRow(int row) { setCurrentIndex(model_->index(row, 0)); }  // -1: none
     bool MouseDown() const { return mouseDown_; }
     void SetItemHeight(int height) { delegate_->SetItemHeight(height); }
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
     {
-        QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
         if (command & QItemSelectionModel::Deselect || IsSpaceKey(event) || IsOtherButton(event))
             return QItemSelectionModel::NoUpdate;
         return command;
@@ -85,7 +92,7 @@ protected:
     {
         if (box_.ItemIndex() < 0)
             selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        QListWidget::keyboardSearch(search);
+        QListView::keyboardSearch(search);
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -96,30 +103,31 @@ protected:
             return;
         }
         mouseDown_ = true;
-        QListWidget::mousePressEvent(event);
+        QListView::mousePressEvent(event);
     }
 
     // With nothing selected, Qt's cursor may already stand on an item; the first
     // move picks the first item (End the last) instead of stepping from there.
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (box_.ItemIndex() < 0 && count() > 0 && IsMoveKey(event->key())) {
-            setCurrentRow(event->key() == Qt::Key_End ? count() - 1 : 0);
+        if (box_.ItemIndex() < 0 && Count() > 0 && IsMoveKey(event->key())) {
+            SetCurrentRow(event->key() == Qt::Key_End ? Count() - 1 : 0);
             event->accept();
             return;
         }
-        QListWidget::keyPressEvent(event);
+        QListView::keyPressEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        QListWidget::mouseReleaseEvent(event);
+        QListView::mouseReleaseEvent(event);
         if (std::exchange(mouseDown_, false))
             box_.Click();
     }
 
 private:
     TListBox& box_;
+    TTextListModel* model_;
     TListItemDelegate* delegate_;
     bool mouseDown_ = false;
 };
@@ -127,24 +135,22 @@ private:
 TListBox::TListBox(TComponent* owner, const std::string& name)
     : TControl(owner, name, new TListWidget(*this)),
       list_(static_cast<TListWidget*>(Widget())),
-      items_(std::make_unique<TItemStrings>(
-          list_->model(),
-          [this](const std::function<void()>& change) {
-              QSignalBlocker quiet(list_);
-              QPersistentModelIndex selected = SelectedIndex();
-              bool hadSelection = selected.isValid();
-              change();
-              // Qt would select a neighbour of a deleted selected item; the platform selects none.
-              if (hadSelection && !selected.isValid())
-                  SetItemIndex(-1);
-          },
-          [this](int row, TItemTexts texts) { list_->insertItems(row, FromCp1251(texts)); })),
+      items_(std::make_unique<TItemStrings>(list_->Model(),
+                                            [this](const std::function<void()>& change) {
+                                                const QScopedValueRollback quiet(programChange_, true);
+                                                QPersistentModelIndex selected = SelectedIndex();
+                                                bool hadSelection = selected.isValid();
+                                                change();
+                                                // Qt would select a neighbour of a deleted selected item; the platform
+                                                // selects none.
+                                                if (hadSelection && !selected.isValid())
+                                                    SetItemIndex(-1);
+                                            })),
       Items(items_.get())
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setSortingEnabled(false);
-    QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
-        if (!list_->MouseDown())
+    QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
+        if (!programChange_ && !list_->MouseDown())
             Click();
     });
 }
@@ -165,12 +171,12 @@ int TListBox::ItemIndex() const
 
 void TListBox::SetItemIndex(int index)
 {
-    QSignalBlocker quiet(list_);
-    if (index < 0 || index >= list_->count()) {
+    const QScopedValueRollback quiet(programChange_, true);
+    if (index < 0 || index >= list_->Count()) {
         list_->clearSelection();
-        list_->setCurrentRow(-1);
+        list_->SetCurrentRow(-1);
     } else {
-        list_->setCurrentRow(index);
+        list_->SetCurrentRow(index);
     }
 }
 

@@ -31,6 +31,7 @@ private:
     QModelIndex SelectedIndex() const;
 
     TListWidget* list_;
+    bool programChange_ = false;  // the program's own changes of the selection run nothing
     std::unique_ptr<TItemStrings> items_;
 
 public:

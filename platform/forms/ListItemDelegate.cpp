@@ -4,7 +4,10 @@
 #include "platform/forms/ListItemDelegate.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -32,11 +35,30 @@ QSize TListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     return size;
 }
 
-void TListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+QStyleOptionViewItem TListItemDelegate::ItemOption(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QString text = item.text;
+    return item;
+}
+
+QRect TListItemDelegate::TextRect(const QStyleOptionViewItem& item)
+{
+    const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(margin, 0, -margin, 0);
+}
+
+QString TListItemDelegate::ShownText(const QStyleOptionViewItem& item)
+{
+    return QFontMetrics(item.font).elidedText(item.text, item.textElideMode, TextRect(item).width());
+}
+
+void TListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem item = ItemOption(option, index);
+    const QString shown = ShownText(item);
+    const QRect textRect = TextRect(item);
     item.text.clear();
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
@@ -46,16 +68,26 @@ void TListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect rect = item.rect;
     const int centred = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
     const int baseline = std::min(centred, rect.bottom() + 1 - kHighlightEdge - metrics.descent());
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
-    const QRect textRect =
-        style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(margin, 0, -margin, 0);
     const QPalette::ColorRole role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
 
     painter->save();
     painter->setClipRect(rect);
     painter->setFont(item.font);
     painter->setPen(item.palette.color(ColorGroup(item), role));
-    painter->drawText(QPoint(textRect.left(), baseline),
-                      metrics.elidedText(text, item.textElideMode, textRect.width()));
+    painter->drawText(QPoint(textRect.left(), baseline), shown);
     painter->restore();
+}
+
+bool TListItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QStyleOptionViewItem item = ItemOption(option, index);
+    if (ShownText(item) == item.text) {
+        QToolTip::hideText();
+        return true;  // shown whole: no tooltip
+    }
+    QToolTip::showText(event->globalPos(), item.text, view, option.rect);
+    return true;
 }

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/FormFont.h"
 
 TMenuItem::TMenuItem(TComponent* owner, const std::string& name) : TComponent(owner, name), action_(new QAction)

@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 
 TPageControl::TPageControl(TComponent* owner, const std::string& name)
     : TControl(owner, name, new QTabWidget), tabs_(static_cast<QTabWidget*>(Widget()))

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/Form.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FileName.h"

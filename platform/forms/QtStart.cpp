@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/MenuMnemonics.h"
+
 namespace {
 
 constexpr int kFailedStartExitCode = 1;
@@ -116,4 +118,5 @@ void StartQt()
     qInstallMessageHandler(previous);
     ReplayHeldMessages();
     LoadQtTranslations();
+    FollowMnemonicsInEitherLayout();
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/StringGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -12,7 +13,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/text/Exception.h"
 
 namespace {
@@ -21,6 +22,26 @@ constexpr int kDefaultColCount = 5;
 constexpr int kDefaultRowCount = 5;
 constexpr int kDefaultRowHeight = 24;
 constexpr int kDefaultColWidth = 64;
+
+// 1 for Tab, -1 for Shift+Tab, 0 for any other key.
+int TabStep(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && key.modifiers() & Qt::ShiftModifier))
+        return -1;
+    return key.key() == Qt::Key_Tab ? 1 : 0;
+}
+
+int EditStep(QAbstractItemDelegate::EndEditHint hint)
+{
+    switch (hint) {
+        case QAbstractItemDelegate::EditNextItem:
+            return 1;
+        case QAbstractItemDelegate::EditPreviousItem:
+            return -1;
+        default:
+            return 0;
+    }
+}
 
 // Cell editors hold texts as edits do.
 class Cp1251CellDelegate : public QStyledItemDelegate {
@@ -120,6 +141,31 @@ protected:
         }
     }
 
+    // Tab past the last editable cell and Shift+Tab before the first go on to the
+    // next or previous control, as Ctrl+Tab and Ctrl+Shift+Tab always do.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int step = TabStep(*event);
+        if (step != 0 && (event->modifiers() & Qt::ControlModifier || IsLastStep(step))) {
+            LeaveGrid(step);
+            event->accept();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
+    // The same for Tab and Shift+Tab typed in a cell's editor.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        const int step = EditStep(hint);
+        if (step != 0 && IsLastStep(step)) {
+            QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+            LeaveGrid(step);
+            return;
+        }
+        QTableWidget::closeEditor(editor, hint);
+    }
+
     // A click on a header cell leaves the cursor and the selection where they are.
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -141,6 +187,9 @@ protected:
     }
 
 private:
+    bool IsLastStep(int step) const { return !grid_.StepEditable(currentIndex(), step).isValid(); }
+    void LeaveGrid(int step) { QWidget::focusNextPrevChild(step > 0); }
+
     TStringGrid& grid_;
     QTableView* fixedView_;  // the fixed rows again, over the top of the viewport
     int fixedCount_ = 0;  // its own count: Qt lays the grid out before TStringGrid is made
@@ -215,7 +264,7 @@ QModelIndex TStringGrid::NearestEditable(const QModelIndex& cell) const
     return table_->model()->index(std::max(cell.row(), fixedRows_), std::max(cell.column(), fixedCols_));
 }
 
-// The editable cells in reading order, as a ring: step 1 is Tab, -1 Shift+Tab.
+// The editable cells in reading order: step 1 is Tab, -1 Shift+Tab; invalid past either end.
 QModelIndex TStringGrid::StepEditable(const QModelIndex& cell, int step) const
 {
     int cols = ColCount() - fixedCols_;
@@ -223,8 +272,9 @@ QModelIndex TStringGrid::StepEditable(const QModelIndex& cell, int step) const
     if (cells <= 0)
         return {};
     QModelIndex from = NearestEditable(cell.isValid() ? cell : table_->model()->index(fixedRows_, fixedCols_));
-    int position = (from.row() - fixedRows_) * cols + (from.column() - fixedCols_);
-    int next = ((position + step) % cells + cells) % cells;
+    int next = (from.row() - fixedRows_) * cols + (from.column() - fixedCols_) + step;
+    if (next < 0 || next >= cells)
+        return {};
     return table_->model()->index(fixedRows_ + next / cols, fixedCols_ + next % cols);
 }
 

@@ -1,8 +1,9 @@
 // A grid of text cells, Cells(col, row). The first FixedRows rows and FixedCols
 // columns are headers the user cannot edit or select; the others are edited in
 // place. The current cell (Col, Row) is always an editable one: it starts at the
-// first, Tab and Shift+Tab step through them row by row and wrap, the arrow keys
-// stop at the headers, and a key typed on a cell starts editing it.
+// first, Tab and Shift+Tab step through them row by row and leave the grid past
+// the last or before the first (Ctrl+Tab at once), the arrow keys stop at the
+// headers, and a key typed on a cell starts editing it.
 #pragma once
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 
 void TTextListModel::InsertTexts(int row, TItemTexts texts)
 {

@@ -1,8 +1,8 @@
-// A flat list of texts as a Qt item model: a combo box's drop-down list. It
-// keeps each text as the Windows-1251 bytes it was given and decodes one only
-// when a view asks for it, so that any number of texts goes in with one
-// insertion and no conversion, where Qt's standard model would make, fill and
-// later free an item object for each text.
+// A flat list of texts as a Qt item model: a list box's items and a combo
+// box's drop-down list. It keeps each text as the Windows-1251 bytes it was
+// given and decodes one only when a view asks for it, so that any number of
+// texts goes in with one insertion and no conversion, where Qt's standard
+// models would make, fill and later free an item object for each text.
 #pragma once
 
 #include <QAbstractListModel>
@@ -14,6 +14,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void InsertTexts(int row, TItemTexts texts);
+    const std::string& Text(int row) const { return texts_[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/ide/StandardError.h"
 #include "platform/registry/RegSyntax.h"
 #include "platform/text/FileName.h"

@@ -4,7 +4,7 @@
 
 #include <ranges>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/ide/ExpertList.h"
 #include "platform/registry/ERegistryException.h"
 

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/ide/ModuleTabs.h"
 #include "platform/ide/StandardError.h"
 #include "platform/text/Exception.h"

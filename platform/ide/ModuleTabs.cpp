@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/ide/ModuleText.h"
 #include "platform/text/FileName.h"
 

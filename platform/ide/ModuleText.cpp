@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/text/Exception.h"
 #include "platform/text/OpenFile.h"
 #include "platform/text/SystemError.h"

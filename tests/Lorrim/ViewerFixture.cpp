@@ -2,7 +2,7 @@
 // catalogue read back from the .dbf files.
 #include "tests/Lorrim/ViewerFixture.h"
 
-#include <QListWidget>
+#include <QListView>
 
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
@@ -53,7 +53,8 @@ void ViewerFixture::ImportHeader(const std::string& path)
 
 void ViewerFixture::Pick(int index)
 {
-    static_cast<QListWidget*>(form_->ListBox1->Widget())->setCurrentRow(index);
+    auto* classes = static_cast<QListView*>(form_->ListBox1->Widget());
+    classes->setCurrentIndex(classes->model()->index(index, 0));
 }
 
 void ViewerFixture::PressImport()

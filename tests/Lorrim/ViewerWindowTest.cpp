@@ -1,11 +1,13 @@
 // The viewer window driven through its own menu, list and button: what the
 // three lists show after File|Open, File|Import and picks, what the import
 // stores in the catalogue, and that errors of a handler leave the window going.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <gmock/gmock.h>
 #include <QFont>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include "platform/forms/Application.h"
 #include "platform/text/FileName.h"
 #include "tests/Lorrim/ViewerFixture.h"
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/Watchdog.h"
 #include "tests/support/LabelRoom.h"
 #include "tests/support/Utf8.h"
 
@@ -87,6 +91,13 @@ TEST_F(ViewerWindow, IsLaidOutAsDesigned)
     EXPECT_THAT(LabelsWithoutRoom(*window), testing::IsEmpty());  // in the font at hand
 }
 
+// What a screen reader finds: the frame, the three lists named by their labels, the button, the menu.
+TEST_F(ViewerWindow, AScreenReaderFindsEveryControlNamed)
+{
+    EXPECT_THAT(UnnamedControls(*form_->Widget()), testing::IsEmpty());
+    EXPECT_EQ(form_->ListBox2->AccessibleName(), "Методы:");
+}
+
 TEST_F(ViewerWindow, HasTheFileMenuWithoutShortcuts)
 {
     auto* bar = form_->Widget()->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
@@ -150,6 +161,37 @@ TEST_F(ViewerWindow, OpenThenCancelEmptiesOnlyTheClassListAndAnImportStoresNothi
     EXPECT_TRUE(ReadRecords(kMethodsFile, kMethodFields).empty());
 }
 
+// Missing, a FIFO (never waited on), a directory: by Open and by Import alike,
+// all three lists are emptied and the report names the file and the reason.
+TEST_F(ViewerWindow, AHeaderThatCannotBeOpenedEmptiesEveryListAndSaysWhichFileAndWhy)
+{
+    const Watchdog watchdog;
+    std::filesystem::create_directory(dir_.Root() / "Folder.h");
+    ASSERT_EQ(::mkfifo((dir_.Root() / "Pipe.h").c_str(), 0600), 0);
+    struct Case {
+        const char* Name;
+        const char* Reason;
+    };
+    for (const Case& c : {Case{"Missing.h", "No such file or directory"}, Case{"Pipe.h", "not a regular file"},
+                          Case{"Folder.h", "not a regular file"}}) {
+        for (bool byImport : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (byImport ? " by Import" : " by Open"));
+            OpenHeader(Fixture("TwoClasses.h"));
+            Pick(0);
+            script_.ClearBoxes();
+            const std::string path = (dir_.Root() / c.Name).string();
+            byImport ? ImportHeader(path) : OpenHeader(path);
+
+            for (TListBox* list : {form_->ListBox1, form_->ListBox2, form_->ListBox3})
+                EXPECT_EQ(list->Items->Count(), 0);
+            ASSERT_EQ(script_.Boxes().size(), 1U);
+            EXPECT_EQ(script_.Boxes()[0].Text, "Не могу прочитать заголовочный файл " + path + ": " + c.Reason + ".");
+            EXPECT_EQ(script_.Boxes()[0].Icon, TBoxIcon::Stop);
+            EXPECT_EQ(form_->HeaderPath, path);
+        }
+    }
+}
+
 TEST_F(ViewerWindow, ImportAppendsTheClassesOfASecondHeaderAndNarrowsTheWindow)
 {
     OpenHeader(Fixture("TwoClasses.h"));
@@ -209,12 +251,12 @@ TEST_F(ViewerWindow, CyrillicNamesAreShownDecodedAndStoredAsTheSameBytes)
     OpenHeader(dir_.Write("Bugs.h", header));
     Pick(0);
 
-    auto* classes = static_cast<QListWidget*>(form_->ListBox1->Widget());
-    auto* properties = static_cast<QListWidget*>(form_->ListBox3->Widget());
-    ASSERT_EQ(classes->count(), 1);
-    EXPECT_EQ(classes->item(0)->text(), QStringLiteral("TЖук"));
-    ASSERT_EQ(properties->count(), 1);
-    EXPECT_EQ(properties->item(0)->text(), QStringLiteral("Размер"));
+    auto* classes = static_cast<QListView*>(form_->ListBox1->Widget());
+    auto* properties = static_cast<QListView*>(form_->ListBox3->Widget());
+    ASSERT_EQ(classes->model()->rowCount(), 1);
+    EXPECT_EQ(classes->model()->index(0, 0).data().toString(), QStringLiteral("TЖук"));
+    ASSERT_EQ(properties->model()->rowCount(), 1);
+    EXPECT_EQ(properties->model()->index(0, 0).data().toString(), QStringLiteral("Размер"));
 
     PressImport();
     EXPECT_EQ(ReadRecords(kNamesFile, kNameFields), (std::vector<TTexts>{{"TЖук", "1"}}));
@@ -263,13 +305,6 @@ TEST_F(ViewerWindow, AClassTheCatalogueRefusesIsShownInTheErrorBoxAndNothingIsSt
     EXPECT_EQ(box.Icon, TBoxIcon::None);
     EXPECT_NE(box.Text.find("Methods.dbf is locked by another program"), std::string::npos) << box.Text;
     EXPECT_TRUE(ReadRecords(kNamesFile, kNameFields).empty());
-}
-
-TEST_F(ViewerWindow, AHeaderThatCannotBeReadListsNothingAndShowsNothing)
-{
-    OpenHeader(dir_.Path("missing.h"));
-    EXPECT_EQ(form_->ListBox1->Items->Count(), 0);
-    EXPECT_TRUE(script_.Boxes().empty());
 }
 
 TEST_F(ViewerWindow, AHeaderInACyrillicFolderOpensScansAndImportsByItsWindows1251Name)

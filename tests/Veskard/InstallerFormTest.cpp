@@ -6,6 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "tests/platform/registry/RegistryFixture.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/LabelRoom.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +94,13 @@ TEST_F(Veskard_Window, IsLaidOutAsDesigned)
     EXPECT_EQ(form_->Button1->Caption(), "...");
     EXPECT_EQ(form_->Button2->Caption(), "&Установить");
     EXPECT_EQ(form_->FindComponent("OpenDialog1"), form_->OpenDialog1);
+}
+
+TEST_F(Veskard_Window, AScreenReaderFindsEveryControlNamed)
+{
+    EXPECT_THAT(UnnamedControls(*form_->Widget()), testing::IsEmpty());
+    EXPECT_EQ(form_->Edit2->AccessibleName(), "Расположение DLL:");
+    EXPECT_EQ(form_->Button1->Caption(), "...");  // the caption stays
 }
 
 TEST_F(Veskard_Window, InstallWritesTheValueConfirmsAndEndsTheProgram)

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
-#include <QListWidget>
+#include <QListView>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -183,12 +183,11 @@ TEST_F(WizardLayout, TheMembersPagesAreLaidOutAlike)
         {d.ListBox4, "ListBox4", typeid(TListBox), properties, {240, 24, 153, 201}, {}, 4},
     });
     for (TListBox* list : {d.ListBox1, d.ListBox2, d.ListBox3, d.ListBox4}) {
-        auto* widget = static_cast<QListWidget*>(list->Widget());
+        auto* widget = static_cast<QListView*>(list->Widget());
         EXPECT_EQ(widget->selectionMode(), QAbstractItemView::SingleSelection);
-        EXPECT_FALSE(widget->isSortingEnabled());
         list->Items->Add("b");
         list->Items->Add("a");
-        EXPECT_EQ(widget->item(0)->text(), QStringLiteral("b"));
+        EXPECT_EQ(widget->model()->index(0, 0).data().toString(), QStringLiteral("b"));
         EXPECT_EQ(widget->sizeHintForRow(0), 13);
     }
 }

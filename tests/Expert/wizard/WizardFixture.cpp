@@ -12,7 +12,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 
 const std::vector<TCatalogueClass> kCatalogue = {
     {"TControl", {"void __fastcall Click(void);"}, {"Caption"}},

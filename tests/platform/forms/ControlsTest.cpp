@@ -2,6 +2,7 @@
 // list boxes whose picks by the user (every click, and only those) run
 // OnClick, combo boxes with a text of their own, pages, and string grids with
 // fixed headers.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,16 +13,18 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/forms/Button.h"
 #include "platform/forms/ComboBox.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/Edit.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -293,7 +296,7 @@ TEST(ListBox, OnlyAPickByTheUserRunsOnClick)
     auto* list = new TListBox(&form, "ListBox1");
     int clicks = 0;
     list->OnClick = [&](TObject*) { ++clicks; };
-    auto* widget = static_cast<QListWidget*>(list->Widget());
+    auto* widget = static_cast<QListView*>(list->Widget());
 
     list->Items->Add("TFirst");
     list->Items->Add("TSecond");
@@ -302,7 +305,7 @@ TEST(ListBox, OnlyAPickByTheUserRunsOnClick)
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(clicks, 0);
 
-    widget->setCurrentRow(0);  // what a mouse click or an arrow key does
+    widget->setCurrentIndex(widget->model()->index(0, 0));  // what a mouse click or an arrow key does
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list->ItemIndex(), 0);
 
@@ -329,8 +332,10 @@ TEST(ListBox, EveryMouseClickIsAPickAlsoOnTheSelectedItem)
     list->Items->Add("TSecond");
     std::vector<int> picks;
     list->OnClick = [&](TObject*) { picks.push_back(list->ItemIndex()); };
-    auto* widget = static_cast<QListWidget*>(list->Widget());
-    auto click = [&](int row) { ClickAt(widget->viewport(), widget->visualItemRect(widget->item(row)).center()); };
+    auto* widget = static_cast<QListView*>(list->Widget());
+    auto click = [&](int row) {
+        ClickAt(widget->viewport(), widget->visualRect(widget->model()->index(row, 0)).center());
+    };
 
     click(1);
     click(1);  // the selection stays as it was, and still the user picked
@@ -366,11 +371,11 @@ TEST(ListBox, ASelectedItemOfTheDesignedHeightHoldsItsWholeTextInsideTheHighligh
         list->Items->Add("virtual void __fastcall Paint(void);");
     list->SetItemIndex(0);
     GiveFocus(form, list);  // the focused item's frame runs along the highlight's edges
-    auto* widget = static_cast<QListWidget*>(list->Widget());
+    auto* widget = static_cast<QListView*>(list->Widget());
     const QImage picture = widget->grab().toImage();
     const QPoint inside = widget->viewport()->pos();
-    const QRect selected = widget->visualItemRect(widget->item(0)).translated(inside);
-    const QRect plain = widget->visualItemRect(widget->item(1)).translated(inside);
+    const QRect selected = widget->visualRect(widget->model()->index(0, 0)).translated(inside);
+    const QRect plain = widget->visualRect(widget->model()->index(1, 0)).translated(inside);
     ASSERT_EQ(selected.height(), 13);
 
     // The text's rows, dark on the plain item; the highlight's fill (a gradient
@@ -408,12 +413,36 @@ TEST(ListBox, EveryItemIsAsWideAsTheListWhateverItsText)
         list->Items->Add(texts.first);
         list->Items->Add(texts.second);
         form.Show();
-        auto* widget = static_cast<QListWidget*>(list->Widget());
+        auto* widget = static_cast<QListView*>(list->Widget());
         QApplication::processEvents();
         EXPECT_FALSE(widget->horizontalScrollBar()->isVisible());
         for (int i = 0; i < 2; ++i)
-            EXPECT_LE(widget->visualItemRect(widget->item(i)).width(), widget->viewport()->width()) << i;
+            EXPECT_LE(widget->visualRect(widget->model()->index(i, 0)).width(), widget->viewport()->width()) << i;
     }
+}
+
+// A text cut at the list's edge shows whole as a tooltip; one that fits shows none.
+TEST(ListBox, AnItemLongerThanItsListShowsItsWholeTextAsATooltip)
+{
+    TForm form(nullptr, "Form1");
+    auto* list = new TListBox(&form, "ListBox1");
+    list->SetBounds(8, 24, 153, 201);
+    list->SetItemHeight(13);
+    const char* longText = "__fastcall virtual TGauge(Classes::TComponent* AOwner);";
+    list->Items->Add(longText);
+    list->Items->Add("Caption");
+    form.Show();
+    QApplication::processEvents();
+    auto* view = static_cast<QAbstractItemView*>(list->Widget());
+    auto tooltipAt = [&](int row) {
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(1), QString());
+    EXPECT_EQ(tooltipAt(0), FromCp1251(longText));
+    form.Close();
 }
 
 TEST(ComboBox, ItemsLeaveTheTextAloneAndTheUsersChangesRunOnChange)
@@ -446,8 +475,8 @@ namespace {
 std::vector<std::string> Shown(QWidget* widget)
 {
     std::vector<std::string> shown;
-    QAbstractItemModel* model = qobject_cast<QListWidget*>(widget) ? static_cast<QListWidget*>(widget)->model()
-                                                                   : static_cast<QComboBox*>(widget)->model();
+    QAbstractItemModel* model = qobject_cast<QListView*>(widget) ? static_cast<QListView*>(widget)->model()
+                                                                 : static_cast<QComboBox*>(widget)->model();
     for (int row = 0; row < model->rowCount(); ++row)
         shown.push_back(ToCp1251(model->index(row, 0).data().toString()));
     return shown;
@@ -567,16 +596,25 @@ namespace {
 struct ArgumentGrid {
     ArgumentGrid()
     {
+        Before->SetBounds(88, 40, 169, 21);
         Grid->SetBounds(8, 96, 393, 113);
+        After->SetBounds(32, 224, 121, 33);
+        for (TControl* control :
+             {static_cast<TControl*>(Before), static_cast<TControl*>(Grid), static_cast<TControl*>(After)})
+            control->SetTabOrder(tabOrder++);
         Grid->SetColCount(3);
         Grid->SetRowCount(5);
         GiveFocus(Form, Grid);
     }
 
     std::pair<int, int> Cursor() const { return {Grid->Col(), Grid->Row()}; }
+    bool GridHasFocus() const { return Grid->Widget()->hasFocus(); }
 
     TForm Form{nullptr, "Form2"};
+    TEdit* Before = new TEdit(&Form, "MethodReturn");
     TStringGrid* Grid = new TStringGrid(&Form, "StringGrid1");
+    TButton* After = new TButton(&Form, "Button1");
+    int tabOrder = 0;
 };
 
 }  // namespace
@@ -587,16 +625,53 @@ TEST(StringGrid, TheCursorStartsOnTheFirstEditableCellAndTabStepsThroughEditable
     EXPECT_EQ(grid.Cursor(), std::make_pair(1, 1));
 
     std::vector<std::pair<int, int>> tabbed;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 7; ++i) {
         Type(Qt::Key_Tab);
         tabbed.push_back(grid.Cursor());
     }
-    EXPECT_EQ(tabbed,
-              (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {1, 1}}));
+    EXPECT_EQ(tabbed, (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}}));
     Type(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(grid.Cursor(), std::make_pair(2, 4));
-    Type(Qt::Key_Tab);
-    EXPECT_EQ(grid.Cursor(), std::make_pair(1, 1));
+    EXPECT_EQ(grid.Cursor(), std::make_pair(1, 4));
+    EXPECT_TRUE(grid.GridHasFocus());
+}
+
+// Past the last cell Tab goes on to the next control, before the first Shift+Tab
+// to the previous one, typed on a cell or in its editor; Ctrl+Tab leaves from any cell.
+TEST(StringGrid, TabLeavesTheGridPastItsEndsAndCtrlTabFromAnyCell)
+{
+    struct Case {
+        const char* Name;
+        std::pair<int, int> From;
+        bool Editing;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool ToNext;
+    };
+    const Case cases[] = {
+        {"Tab on the last cell", {2, 4}, false, Qt::Key_Tab, Qt::NoModifier, true},
+        {"Tab in the last cell's editor", {2, 4}, true, Qt::Key_Tab, Qt::NoModifier, true},
+        {"Shift+Tab on the first cell", {1, 1}, false, Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Shift+Tab in the first cell's editor", {1, 1}, true, Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Ctrl+Tab on a middle cell", {1, 2}, false, Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Shift+Tab on a middle cell",
+         {2, 3},
+         false,
+         Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ArgumentGrid grid;
+        auto* table = static_cast<QTableWidget*>(grid.Grid->Widget());
+        table->setCurrentCell(c.From.second, c.From.first);
+        if (c.Editing)
+            TypeText(QStringLiteral("int"));
+        Type(c.Key, c.Modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.ToNext ? grid.After->Widget() : grid.Before->Widget());
+        if (c.Editing)
+            EXPECT_EQ(grid.Grid->Cells(c.From.first, c.From.second), "int");  // what was typed is kept
+    }
 }
 
 TEST(StringGrid, ArrowKeysStopAtTheHeadersAndAClickOnAHeaderSelectsNothing)
@@ -702,8 +777,8 @@ TEST(ListBox, AClickBelowTheLastItemKeepsTheSelectionAndIsNoPick)
 {
     ClassList list;
     list.List->SetItemIndex(1);
-    auto* widget = static_cast<QListWidget*>(list.List->Widget());
-    QRect last = widget->visualItemRect(widget->item(2));
+    auto* widget = static_cast<QListView*>(list.List->Widget());
+    QRect last = widget->visualRect(widget->model()->index(2, 0));
     ClickAt(widget->viewport(), QPoint(last.center().x(), last.bottom() + 20));
     EXPECT_EQ(list.List->ItemIndex(), 1);
     EXPECT_TRUE(list.Picks.empty());
@@ -769,4 +844,42 @@ TEST(LabelRoom, ALabelThatRunsIntoTheNextControlOrOverTheEdgeIsReported)
     EXPECT_EQ(faults[0].rfind("Label1 \"", 0), 0u) << faults[0];  // the caption follows, in UTF-8
     EXPECT_NE(faults[0].find("has 32 before MethodName"), std::string::npos) << faults[0];
     EXPECT_NE(faults[1].find("has 15 before the edge of client"), std::string::npos) << faults[1];
+}
+
+TEST(Accessibility, ALabelNamesItsFocusControlForAScreenReaderAndForgetsItWhenItIsFreed)
+{
+    TForm form(nullptr, "Form1");
+    auto* label = new TLabel(&form, "Label1");
+    auto* edit = new TEdit(&form, "Edit1");
+    auto* list = new TListBox(&form, "ListBox1");
+    label->SetCaption("Классы:");
+    label->SetFocusControl(list);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list->Widget())->text(QAccessible::Name), FromCp1251("Классы:"));
+    EXPECT_EQ(static_cast<QLabel*>(label->Widget())->buddy(), list->Widget());
+
+    label->SetFocusControl(edit);
+    label->SetCaption("Имя:");  // a caption set afterwards names it too
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit->Widget())->text(QAccessible::Name), FromCp1251("Имя:"));
+    EXPECT_EQ(edit->AccessibleName(), "Имя:");
+
+    delete edit;
+    EXPECT_EQ(label->FocusControl(), nullptr);
+    label->SetCaption("Другое:");  // nothing left to name
+}
+
+TEST(Accessibility, AWindowIsAFrameAndADialogOrAFormOwnedByAFormIsADialog)
+{
+    auto roleOf = [](TForm& form) { return QAccessible::queryAccessibleInterface(form.Widget())->role(); };
+    TForm main(nullptr, "Form1");
+    main.SetCaption("Lorrim");
+    EXPECT_EQ(roleOf(main), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.Widget())->text(QAccessible::Name), QStringLiteral("Lorrim"));
+
+    TForm owned(&main, "Form2");
+    EXPECT_EQ(roleOf(owned), QAccessible::Dialog);
+
+    TForm fixed(nullptr, "PagesDlg");
+    EXPECT_EQ(roleOf(fixed), QAccessible::Window);
+    fixed.SetBorderStyle(bsDialog);  // after Qt made its interface
+    EXPECT_EQ(roleOf(fixed), QAccessible::Dialog);
 }

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -29,6 +31,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MainMenu.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "platform/text/Exception.h"
@@ -167,13 +170,39 @@ TEST(OwnerTree, AMenuFreedAloneLeavesItsFormAndAFreedFormLeavesItsMenu)
     EXPECT_EQ(form.Menu(), nullptr);
 }
 
-TEST(ModalShowing, AFormFreedByItsOwnHandlerEndsItsShowingWithCancel)
+// A dialog whose storage outlives it, filled with a pattern when it is freed:
+// whatever touches the form after that reads the pattern (a loop ended at once,
+// a wild pointer followed) or writes over it, without a sanitizer to see it.
+class TPoisonedDialog : public TDialog {
+public:
+    static constexpr unsigned char kPoison = 0xA5;
+
+    using TDialog::TDialog;
+
+    static void* operator new(std::size_t size)
+    {
+        storage_.assign(size, 0);
+        return storage_.data();
+    }
+    static void operator delete(void* block, std::size_t size) { std::memset(block, kPoison, size); }
+
+    static bool Untouched()
+    {
+        return std::all_of(storage_.begin(), storage_.end(), [](unsigned char byte) { return byte == kPoison; });
+    }
+
+private:
+    static inline std::vector<unsigned char> storage_;
+};
+
+TEST(ModalShowing, AFormFreedByItsOwnHandlerEndsItsShowingWithCancelAndIsNotTouchedAgain)
 {
     const Watchdog watchdog;  // the loop would run on for good
-    auto* dialog = new TDialog(nullptr);
+    auto* dialog = new TPoisonedDialog(nullptr);
     dialog->OKBtn->OnClick = [dialog](TObject*) { delete dialog; };
     WhenLoopRuns([dialog] { dialog->OKBtn->Click(); });
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_TRUE(TPoisonedDialog::Untouched());
 }
 
 TEST(ModalShowing, ScriptedFormsCloseWithTheResultOfTheirButtonsOrCancel)
@@ -327,7 +356,7 @@ TEST(GeneralErrorReport, WhatAHandlerThrowsIsShownAndTheProgramGoesOn)
     list.Items->Add("TAlpha");
     list.Items->Add("TBeta");
     TComboBox combo(&dialog, "ComboBox1");
-    auto* listWidget = static_cast<QListWidget*>(list.Widget());
+    auto* listWidget = static_cast<QListView*>(list.Widget());
     auto* comboEdit = static_cast<QComboBox*>(combo.Widget())->lineEdit();
     int row = 0;
 
@@ -339,7 +368,7 @@ TEST(GeneralErrorReport, WhatAHandlerThrowsIsShownAndTheProgramGoesOn)
         combo.OnChange = [&](TObject*) { c.Throw(); };
         EXPECT_NO_THROW(dialog.OKBtn->Click());
         EXPECT_NO_THROW(item.Click());
-        EXPECT_NO_THROW(listWidget->setCurrentRow(row++ % 2));  // a pick by the user
+        EXPECT_NO_THROW(listWidget->setCurrentIndex(listWidget->model()->index(row++ % 2, 0)));  // a pick by the user
         EXPECT_NO_THROW(comboEdit->insert(QStringLiteral("T")));  // typing
         ASSERT_EQ(script.Boxes().size(), 4u) << c.Text;
         for (const TShownBox& box : script.Boxes()) {
@@ -578,15 +607,95 @@ TEST(Form, AScreenCentredFormIsCentredWhenShown)
     EXPECT_FALSE(dialog.Widget()->isVisible());
 }
 
+// Designed too far right and down, or larger than the screen's free area: shown
+// whole inside it, at each showing.
+TEST(Form, AWindowIsShownWholeInsideTheScreensFreeArea)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect designs[] = {
+        {screen.right() - 100, screen.bottom() - 50, 300, 200},
+        {screen.left() - 159, screen.top() - 68, screen.width() * 2, screen.height() * 2},
+    };
+    for (const QRect& design : designs) {
+        TDialog dialog(nullptr);
+        dialog.SetBounds(design.left(), design.top(), design.width(), design.height());
+        for (int showing = 0; showing < 2; ++showing) {
+            WhenLoopRuns([&] {
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(screen.contains(dialog.Widget()->frameGeometry()))
+                    << "showing " << showing << " of a window designed at " << design.x() << "," << design.y();
+                dialog.CancelBtn->Click();
+            });
+            dialog.ShowModal();
+            dialog.SetBounds(design.left(), design.top(), design.width(), design.height());
+        }
+    }
+}
+
+TEST(Form, AFormPlacedOverItsOwnerFormIsCentredOverItWhenShown)
+{
+    TDialog wizard(nullptr);
+    wizard.SetBounds(40, 30, 445, 335);
+    TDialog newMethod(&wizard);
+    newMethod.SetBounds(364, 124, 200, 100);
+    newMethod.SetPosition(poOwnerFormCenter);
+    QPoint centre;
+    WhenLoopRuns([&] {
+        WhenLoopRuns([&] {
+            centre = newMethod.Widget()->frameGeometry().center();
+            newMethod.CancelBtn->Click();
+        });
+        newMethod.ShowModal();
+        wizard.CancelBtn->Click();
+    });
+    wizard.ShowModal();
+    EXPECT_EQ(centre, wizard.Widget()->frameGeometry().center());
+}
+
+// Whatever had the focus when it was last closed: the first control in tab
+// order, into panels and the page shown, past a disabled one and the page tabs.
+TEST(Form, EachShowingFocusesTheFirstControlInTabOrderAndSelectsAnEditsText)
+{
+    TScriptedPresenter script;
+    TDialog dialog(nullptr);
+    auto* panel = new TPanel(&dialog, "Panel1");
+    auto* pages = new TPageControl(panel, "PageControl1");
+    auto* general = new TTabSheet(&dialog, "TabSheet1");
+    auto* methods = new TTabSheet(&dialog, "TabSheet2");
+    general->SetPageControl(pages);
+    methods->SetPageControl(pages);
+    auto* disabled = new TEdit(general, "Disabled");
+    auto* className = new TEdit(general, "ClassName");
+    auto* onHiddenPage = new TEdit(methods, "OnHiddenPage");
+    panel->SetTabOrder(0);
+    dialog.OKBtn->SetTabOrder(1);
+    dialog.CancelBtn->SetTabOrder(2);
+    pages->SetTabOrder(0);
+    for (TEdit* edit : {disabled, className, onHiddenPage})
+        edit->SetTabOrder(edit == className ? 1 : 0);
+    disabled->SetEnabled(false);
+    className->SetText("TNew");
+
+    for (int showing = 0; showing < 2; ++showing) {
+        script.OnModal([&](TForm& form) {
+            EXPECT_EQ(form.Widget()->focusWidget(), className->Widget()) << "showing " << showing;
+            EXPECT_EQ(static_cast<QLineEdit*>(className->Widget())->selectedText(), QStringLiteral("TNew"));
+            static_cast<QLineEdit*>(className->Widget())->deselect();
+            dialog.CancelBtn->Widget()->setFocus();
+        });
+        dialog.ShowModal();
+    }
+}
+
 // The offscreen platform frames a shown window as a window manager does.
 TEST(Form, AFramedWindowHasItsOuterSizeAtEachShowingAndAClientSizedDialogItsClientArea)
 {
     TForm viewer(nullptr, "Form1");
-    viewer.SetBounds(256, 140, 608, 407);
+    viewer.SetBounds(96, 140, 608, 407);  // whole on the offscreen screen of 800 by 600
     viewer.Show();
     QCoreApplication::processEvents();
     ASSERT_NE(viewer.Widget()->frameGeometry().size(), viewer.Widget()->size()) << "no frame to measure";
-    EXPECT_EQ(viewer.Widget()->frameGeometry(), QRect(256, 140, 608, 407));
+    EXPECT_EQ(viewer.Widget()->frameGeometry(), QRect(96, 140, 608, 407));
     EXPECT_EQ(viewer.Width(), 608);
     EXPECT_LT(viewer.ClientWidth(), 608);
     viewer.SetWidth(184);

@@ -2,7 +2,7 @@
 // box, as the platform's controls take them: Alt with a letter that no
 // accelerator takes types nothing; a list's selection goes only where the left
 // button or a key moves it, never away; a typed letter finds the first match.
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -42,8 +42,8 @@ struct FormOfControls {
 
     // Pressed by its accelerator: Qt shows it down and clicks it once its animation ends.
     bool ButtonDown() const { return static_cast<QPushButton*>(NewButton->Widget())->isDown(); }
-    QListWidget* ListWidget() const { return static_cast<QListWidget*>(List->Widget()); }
-    QPoint ItemCentre(int row) const { return ListWidget()->visualItemRect(ListWidget()->item(row)).center(); }
+    QListView* ListWidget() const { return static_cast<QListView*>(List->Widget()); }
+    QPoint ItemCentre(int row) const { return ListWidget()->visualRect(ListWidget()->model()->index(row, 0)).center(); }
     std::string Selected() const { return List->ItemIndex() < 0 ? "" : List->Items->Strings(List->ItemIndex()); }
 
     TForm Form{nullptr, "Form1"};

@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/QtPresenter.h"
 #include "platform/text/FileName.h"
 #include "tests/support/TempDir.h"

@@ -44,6 +44,18 @@ TEST(TwoScreens, ACentredDialogIsCentredOnTheScreenOfTheWindowItWasShownFrom)
     EXPECT_LE((centre - right->availableGeometry().center()).manhattanLength(), kFrameAllowance);
 }
 
+TEST(TwoScreens, AWindowDesignedOnTheRightScreenIsKeptWholeThere)
+{
+    QScreen* right = QGuiApplication::screens()[1];
+    const QRect available = right->availableGeometry();
+    TForm viewer(nullptr, "Form1");
+    viewer.SetBounds(available.right() - 300, available.top() + 140, 608, 407);
+    viewer.Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(viewer.Widget()->frameGeometry()));
+    viewer.Close();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=data/TwoScreens.json");

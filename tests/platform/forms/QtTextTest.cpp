@@ -7,7 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QStringDecoder>
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 
 #include "platform/forms/Button.h"
 #include "platform/forms/ComboBox.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/Edit.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -79,7 +79,7 @@ TEST(Cp1251, ListItemsGiveBackExactlyTheBytesTheyWereGivenAndShowThemDecoded)
     TListBox list(&form, "ListBox1");
     TComboBox combo(&form, "ComboBox1");
     const std::pair<TItemStrings*, QAbstractItemModel*> controls[] = {
-        {list.Items, static_cast<QListWidget*>(list.Widget())->model()},
+        {list.Items, static_cast<QListView*>(list.Widget())->model()},
         {combo.Items, static_cast<QComboBox*>(combo.Widget())->model()}};
     for (auto [items, model] : controls) {
         for (bool inOneUpdate : {false, true}) {

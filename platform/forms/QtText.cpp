@@ -1,7 +1,7 @@
 // Windows-1251 texts handed to Qt and read back as UTF-16 through the codec
 // that the whole system shares, and the input filter that keeps edits to what
 // the code page can hold.
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 
 #include <QLineEdit>
 #include <QString>
