@@ -669,8 +669,9 @@ TEST(StringGrid, TabLeavesTheGridPastItsEndsAndCtrlTabFromAnyCell)
             TypeText(QStringLiteral("int"));
         Type(c.Key, c.Modifiers);
         EXPECT_EQ(QApplication::focusWidget(), c.ToNext ? grid.After->Widget() : grid.Before->Widget());
-        if (c.Editing)
+        if (c.Editing) {
             EXPECT_EQ(grid.Grid->Cells(c.From.first, c.From.second), "int");  // what was typed is kept
+        }
     }
 }
 
