@@ -4,6 +4,7 @@
 // their own over the top of the grid, so that they stay there as the rest scrolls.
 #include "platform/forms/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,7 +44,8 @@ int EditStep(QAbstractItemDelegate::EndEditHint hint)
     }
 }
 
-// Cell editors hold texts as edits do.
+// Cell editors hold texts as edits do. Ctrl+Tab in one keeps what was typed and
+// goes on to the grid, which it leaves: Qt's editor would take it for a Tab.
 class Cp1251CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -54,6 +56,20 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             HoldCp1251Text(line);
         return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() != QEvent::KeyPress || TabStep(*key) == 0 || !(key->modifiers() & Qt::ControlModifier))
+            return QStyledItemDelegate::eventFilter(object, event);
+        auto* editor = static_cast<QWidget*>(object);
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        QKeyEvent forGrid(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(parent(), &forGrid);  // the grid is the delegate's parent
+        return true;
     }
 };
 

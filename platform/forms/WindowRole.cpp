@@ -1,6 +1,7 @@
 // Window roles through an accessibility factory of the layer's own, asked
 // before Qt's: it answers for the windows given a role and leaves every other
-// object to Qt. A plugin's copy of the layer takes its factory away as it is unloaded.
+// object to Qt. A plugin's copy of the layer answers for its own windows only
+// and takes its factory away as it is unloaded.
 #include "platform/forms/WindowRole.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr const char* kRoleProperty = "windowRole";
+constexpr const char* kFactoryProperty = "windowRoleFactory";  // which copy of the layer set the role
 
 class TWindowAccessible : public QAccessibleWidget {
 public:
@@ -24,9 +26,16 @@ public:
     }
 };
 
+QAccessibleInterface* WindowAccessible(const QString& /*className*/, QObject* object);
+
+QVariant ThisCopy()
+{
+    return QVariant::fromValue(reinterpret_cast<quintptr>(&WindowAccessible));
+}
+
 QAccessibleInterface* WindowAccessible(const QString& /*className*/, QObject* object)
 {
-    if (!object || !object->isWidgetType() || !object->property(kRoleProperty).isValid())
+    if (!object || !object->isWidgetType() || object->property(kFactoryProperty) != ThisCopy())
         return nullptr;
     return new TWindowAccessible(static_cast<QWidget*>(object));
 }
@@ -45,4 +54,5 @@ void SetWindowRole(QWidget* window, TWindowRole role)
 {
     static const TWindowFactory factory;
     window->setProperty(kRoleProperty, static_cast<int>(role));
+    window->setProperty(kFactoryProperty, ThisCopy());
 }

@@ -109,7 +109,7 @@ public:
 private:
     std::string* kept_;
     std::size_t size_ = 0;
-    char last_ = 1;
+    char last_ = 1;  // anything but the terminator until a byte comes
 };
 
 // Reads an entry left to right; every complaint names what was expected.

@@ -653,6 +653,13 @@ TEST(StringGrid, TabLeavesTheGridPastItsEndsAndCtrlTabFromAnyCell)
         {"Shift+Tab on the first cell", {1, 1}, false, Qt::Key_Backtab, Qt::ShiftModifier, false},
         {"Shift+Tab in the first cell's editor", {1, 1}, true, Qt::Key_Backtab, Qt::ShiftModifier, false},
         {"Ctrl+Tab on a middle cell", {1, 2}, false, Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Tab in a middle cell's editor", {1, 2}, true, Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Shift+Tab in a middle cell's editor",
+         {2, 2},
+         true,
+         Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         false},
         {"Ctrl+Shift+Tab on a middle cell",
          {2, 3},
          false,
@@ -669,8 +676,9 @@ TEST(StringGrid, TabLeavesTheGridPastItsEndsAndCtrlTabFromAnyCell)
             TypeText(QStringLiteral("int"));
         Type(c.Key, c.Modifiers);
         EXPECT_EQ(QApplication::focusWidget(), c.ToNext ? grid.After->Widget() : grid.Before->Widget());
-        if (c.Editing)
+        if (c.Editing) {
             EXPECT_EQ(grid.Grid->Cells(c.From.first, c.From.second), "int");  // what was typed is kept
+        }
     }
 }
 
