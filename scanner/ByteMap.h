@@ -8,14 +8,13 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class TByteMap {
 public:
     enum Kind {
-        kStops,  // ';', '{', '}' and '/': what ends a statement or may open a comment
-        kLineFeeds,  // what ends a dropped line
-        kNonBlanks,  // what begins a statement
+        kSkipStops,  // ';', '{', '}', '/' and '#': what ends a statement or may hide its end
+        kTextStops,  // the same, line feeds and bytes 0: what a kept statement does not store as it stands
+        kNonBlanks,  // what begins a statement (a byte 0 reads as a space)
         kKinds,
     };
 
@@ -24,13 +23,6 @@ public:
     // first-level cache, and the walk is seldom cut.
     static constexpr std::size_t kWindow = 256 * kBlock;
     using TBlockBits = std::array<std::uint64_t, kKinds>;
-    // Makes the words of a number of whole blocks.
-    using TMapBlocks = void (*)(const unsigned char* begin, std::size_t blocks, TBlockBits* bits);
-    // The forms this processor can run, the portable one first and the widest last.
-    static std::vector<TMapBlocks> Forms();
-
-    TByteMap();  // in the widest form
-    explicit TByteMap(TMapBlocks form);
 
     // Maps the bytes from begin on, as many as fit and no further than end.
     void Map(const unsigned char* begin, const unsigned char* end);
@@ -38,28 +30,11 @@ public:
     bool Covers(const unsigned char* p) const { return p >= begin_ && p < end_; }
     const unsigned char* End() const { return end_; }
 
-    // The first byte of the kind from p on, or End(); p is in the map or at its end.
-    template <Kind kind>
-    const unsigned char* Next(const unsigned char* p) const
-    {
-        const std::size_t at = static_cast<std::size_t>(p - begin_);
-        std::size_t block = at / kBlock;
-        std::uint64_t bits = blocks_[block][kind] >> (at % kBlock);
-        if (bits != 0)
-            return p + std::countr_zero(bits);
-        // From the end on every bit is set, so the search stops there at the latest.
-        do
-            bits = blocks_[++block][kind];
-        while (bits == 0);
-        return begin_ + block * kBlock + std::countr_zero(bits);
-    }
-
     class TWalk;
 
 private:
     static constexpr std::size_t kBlocks = kWindow / kBlock;
 
-    TMapBlocks form_;
     const unsigned char* begin_ = nullptr;
     const unsigned char* end_ = nullptr;
     std::array<TBlockBits, kBlocks + 1> blocks_;  // and room for one past the last whole block, all bits set

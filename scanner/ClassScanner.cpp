@@ -1,16 +1,18 @@
 // The operations read the whole file with the statement reader and judge each
-// statement it hands on, the cut one after the last terminator included. The
-// reading of every class with its members feeds one reader of each mode from
-// the same bytes, since the two modes can cut a file into different statements,
-// and reads the file twice so that each class is handed on as soon as it is whole.
+// statement it hands on, the cut one after the last terminator included. A
+// class head is listed as it stands; the member collector reads it, and the
+// statements of a class, without the labels before them. The reading of every
+// class with its members reads the file twice, so that each class is handed
+// on as soon as it is whole.
 #include "scanner/ClassScanner.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <span>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,17 +33,20 @@ constexpr TWantedStarts kClassHeads = [] {
     return starts;
 }();
 
-// Inside the wanted class every statement may be a member.
-const TWantedStarts* WantedFor(bool collecting)
+// The same where labels may stand before the head.
+constexpr TWantedStarts kLabelledClassHeads = [] {
+    TWantedStarts starts = kClassHeads;
+    starts.firstBytes['p'] = starts.firstBytes['_'] = true;
+    return starts;
+}();
+
+// Inside a class every statement may be a member.
+const TWantedStarts* WantedFor(bool inClass)
 {
-    return collecting ? nullptr : &kClassHeads;
+    return inClass ? nullptr : &kLabelledClassHeads;
 }
 
-// A statement that ListHeaderClasses lists, with the name it lists.
-bool IsListedHead(const StatementReader& reader, std::string& name)
-{
-    return reader.BraceCount() != 0 && MayOpenClass(reader.Text()) && ParseClassHead(reader.Text(), name);
-}
+constexpr std::int64_t kOutsideEverything = std::numeric_limits<std::int64_t>::min();
 
 // Adds each listed name to a list, or to a count of names.
 template <typename TNames>
@@ -51,7 +56,7 @@ public:
 
     void Take(const StatementReader& reader)
     {
-        if (IsListedHead(reader, name_))
+        if (ParseClassHead(reader.Text(), name_))
             classes_.Add(name_);
     }
     const TWantedStarts* Wanted() const { return &kClassHeads; }
@@ -61,25 +66,37 @@ private:
     std::string name_;
 };
 
+struct TMemberLists {
+    TStrings& Properties;
+    TStrings& Methods;
+};
+
 class TMemberReader {
 public:
     TMemberReader(const char* className, TStrings& properties, TStrings& methods)
-        : className_(className), properties_(properties), methods_(methods)
+        : className_(className), lists_{properties, methods}
     {
     }
 
     void Take(const StatementReader& reader)
     {
-        state_ = CollectMember(state_, reader.Text(), className_, properties_, methods_, tokens_);
+        open_.LeaveBefore(reader.Depth(), [](TMemberLists*) {});
+        const char* member = StripLabels(reader.Text());
+        if (ParseClassHead(member, name_)) {
+            if (name_ == className_)
+                open_.Enter(reader.Depth(), &lists_);
+        } else if (TMemberLists* lists = open_.ListsAt(reader.Depth())) {
+            AddMember(member, tokens_, lists->Properties, lists->Methods);
+        }
     }
-    const TWantedStarts* Wanted() const { return WantedFor(state_ == kInsideClass); }
+    const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
 
 private:
     const char* className_;
-    TStrings& properties_;
-    TStrings& methods_;
+    TMemberLists lists_;
+    TOpenClasses<TMemberLists> open_;
     MemberTokens tokens_;
-    int state_ = kOutsideClass;
+    std::string name_;
 };
 
 // One fingerprint for each time a name occurs, sorted: how often a name occurs
@@ -102,8 +119,8 @@ private:
     std::vector<std::uint64_t> fingerprints_;
 };
 
-// The first reading: how often each name is listed, and how often a class head
-// of member mode names it.
+// The first reading: how often each name is listed, and how often a head that
+// the member collector reads names it.
 struct THeadCounts {
     TOccurrences Listed;
     TOccurrences Heads;
@@ -111,18 +128,19 @@ struct THeadCounts {
 
 class THeadCounter {
 public:
-    explicit THeadCounter(TOccurrences& heads) : heads_(heads) {}
+    explicit THeadCounter(THeadCounts& counts) : counts_(counts) {}
     void Take(const StatementReader& reader)
     {
-        std::size_t offset = 0;
-        if (JudgeMemberStatement(reader.Text(), tokens_, offset) == MemberStatement::ClassHead)
-            heads_.Add(tokens_.name);
+        if (ParseClassHead(reader.Text(), name_))
+            counts_.Listed.Add(name_);
+        if (ParseClassHead(StripLabels(reader.Text()), name_))
+            counts_.Heads.Add(name_);
     }
-    const TWantedStarts* Wanted() const { return &kClassHeads; }
+    const TWantedStarts* Wanted() const { return &kLabelledClassHeads; }
 
 private:
-    TOccurrences& heads_;
-    MemberTokens tokens_;
+    THeadCounts& counts_;
+    std::string name_;
 };
 
 // The second reading: the members of every listed name, gathered under the
@@ -138,37 +156,24 @@ public:
 
     bool Stopped() const { return stopped_; }
 
-    void TakeListed(const StatementReader& reader)
+    void Take(const StatementReader& reader)
     {
-        if (IsListedHead(reader, name_)) {
+        Leave(reader.Depth());
+        if (ParseClassHead(reader.Text(), name_))
             waiting_.push_back(name_);
+        const char* member = StripLabels(reader.Text());
+        if (ParseClassHead(member, name_)) {
+            Enter(name_, reader.Depth());
             HandOnReady();
+        } else if (TMembers* members = open_.ListsAt(reader.Depth())) {
+            AddMember(member, tokens_, members->Properties, members->Methods);
         }
     }
-
-    void TakeMember(const StatementReader& reader)
-    {
-        std::size_t offset = 0;
-        switch (JudgeMemberStatement(reader.Text(), tokens_, offset)) {
-            case MemberStatement::PassedOver:
-                break;
-            case MemberStatement::ClassHead:
-                current_ = Enter(tokens_.name);
-                HandOnReady();
-                break;
-            case MemberStatement::Other:
-                if (current_)
-                    AddMember(reader.Text(), offset, tokens_, current_->Properties, current_->Methods);
-                break;
-        }
-    }
-
-    const TWantedStarts* ListingWanted() const { return &kClassHeads; }
-    const TWantedStarts* MemberWanted() const { return WantedFor(current_ != nullptr); }
+    const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
 
     void EndOfFile()
     {
-        current_ = nullptr;
+        Leave(kOutsideEverything);
         ended_ = true;
         HandOnReady();
     }
@@ -178,17 +183,30 @@ private:
         TStringList Properties;
         TStringList Methods;
         std::size_t HeadsRead = 0;
+        std::size_t Open = 0;  // heads of the name whose braces the reading stands in
         std::size_t HandedOn = 0;
     };
 
+    void Leave(std::int64_t depth)
+    {
+        bool left = false;
+        open_.LeaveBefore(depth, [&](TMembers* members) {
+            --members->Open;
+            left = true;
+        });
+        if (left)
+            HandOnReady();
+    }
+
     // The members of a name that is never listed are wanted by nobody.
-    TMembers* Enter(const std::string& name)
+    void Enter(const std::string& name, std::int64_t depth)
     {
         if (counts_.Listed.Of(name) == 0)
-            return nullptr;
+            return;
         TMembers& members = members_[name];
         ++members.HeadsRead;
-        return &members;
+        ++members.Open;
+        open_.Enter(depth, &members);
     }
 
     bool IsComplete(const std::string& name) const
@@ -197,7 +215,7 @@ private:
         if (ended_ || heads == 0)
             return true;
         const auto found = members_.find(name);
-        return found != members_.end() && found->second.HeadsRead >= heads && current_ != &found->second;
+        return found != members_.end() && found->second.HeadsRead >= heads && found->second.Open == 0;
     }
 
     // The last listing of a name takes its members; each before it gets a copy.
@@ -208,7 +226,7 @@ private:
             waiting_.pop_front();
             if (const auto found = members_.find(read.Name); found != members_.end()) {
                 TMembers& members = found->second;
-                if (++members.HandedOn == counts_.Listed.Of(read.Name) && current_ != &members) {
+                if (++members.HandedOn == counts_.Listed.Of(read.Name) && members.Open == 0) {
                     read.Properties = std::move(members.Properties);
                     read.Methods = std::move(members.Methods);
                     members_.erase(found);
@@ -225,102 +243,56 @@ private:
     const std::function<bool(THeaderClass&)>& take_;
     std::deque<std::string> waiting_;  // listed, not yet handed on
     std::unordered_map<std::string, TMembers> members_;
-    TMembers* current_ = nullptr;  // the listed class of the last head; none before the first
+    TOpenClasses<TMembers> open_;
     MemberTokens tokens_;
     std::string name_;
     bool ended_ = false;
     bool stopped_ = false;
 };
 
-// The consumer takes the statement, and says what it wants of the next.
-template <typename Consumer>
-void HandOn(StatementReader& reader, Consumer& consumer)
+// Hands each statement of the file to the consumer, which says what it wants
+// of the next, until the end or until told to stop; gives false when stopped.
+template <typename Consumer, typename Stop>
+bool ReadStatements(TextModeReader& file, Consumer& consumer, Stop stopped)
 {
-    consumer.Take(reader);
+    StatementReader reader;
     reader.WantOnly(consumer.Wanted());
+    while (!file.AtEnd() && !stopped()) {
+        if (IsHandedOn(reader.ReadStatement(file))) {
+            consumer.Take(reader);
+            reader.WantOnly(consumer.Wanted());
+        }
+    }
+    return !stopped();
 }
 
 template <typename Consumer>
-void ReadStatements(const char* fileName, StatementMode mode, Consumer& consumer)
+void ReadStatements(const char* fileName, Consumer& consumer)
 {
     TextModeReader file(fileName);
-    if (!file.IsOpen())
-        return;
-    StatementReader reader(mode);
-    reader.WantOnly(consumer.Wanted());
-    while (!file.AtEnd()) {
-        if (IsHandedOn(reader.ReadHandedOn(file)))
-            HandOn(reader, consumer);
-    }
+    if (file.IsOpen())
+        ReadStatements(file, consumer, [] { return false; });
 }
-
-template <typename Consumer>
-void Feed(StatementReader& reader, std::span<const unsigned char> bytes, Consumer& consumer)
-{
-    const unsigned char* next = bytes.data();
-    const unsigned char* const end = next + bytes.size();
-    while (next != end) {
-        if (reader.ScanHandedOn(next, end))
-            HandOn(reader, consumer);
-    }
-}
-
-template <typename Consumer>
-void FeedEndOfFile(StatementReader& reader, Consumer& consumer)
-{
-    if (IsHandedOn(reader.EndOfFile()))
-        consumer.Take(reader);
-}
-
-// Hands the listing reader's statements to one consumer and the member
-// reader's to another, from one pass over the file's bytes, since the two modes
-// can cut a file into different statements. Stops early when told to.
-template <typename Listing, typename Member, typename Stop>
-void ReadInBothModes(TextModeReader& file, Listing& listing, Member& member, Stop stopped)
-{
-    StatementReader listingReader(StatementMode::ClassListing);
-    StatementReader memberReader(StatementMode::Member);
-    listingReader.WantOnly(listing.Wanted());
-    memberReader.WantOnly(member.Wanted());
-    for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty() && !stopped(); bytes = file.Peek()) {
-        Feed(listingReader, bytes, listing);
-        Feed(memberReader, bytes, member);
-        file.Skip(bytes.size());
-    }
-    if (stopped() || !file.ReadFailure().empty())
-        return;
-    FeedEndOfFile(listingReader, listing);
-    FeedEndOfFile(memberReader, member);
-}
-
-// Adapts one of TClassStream's two sides to the consumer shape Feed takes.
-template <void (TClassStream::*Side)(const StatementReader&), const TWantedStarts* (TClassStream::*Wants)() const>
-struct TStreamSide {
-    TClassStream& Stream;
-    void Take(const StatementReader& reader) { (Stream.*Side)(reader); }
-    const TWantedStarts* Wanted() const { return (Stream.*Wants)(); }
-};
 
 }  // namespace
 
 void ListHeaderClasses(const char* fileName, TStrings& classes)
 {
     TClassLister<TStrings> lister(classes);
-    ReadStatements(fileName, StatementMode::ClassListing, lister);
+    ReadStatements(fileName, lister);
 }
 
 void ReadClassMembers(const char* fileName, const char* className, TStrings& properties, TStrings& methods)
 {
     TMemberReader collector(className, properties, methods);
-    ReadStatements(fileName, StatementMode::Member, collector);
+    ReadStatements(fileName, collector);
 }
 
 std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THeaderClass&)>& take)
 {
     THeadCounts counts;
-    TClassLister<TOccurrences> listedCounter(counts.Listed);
-    THeadCounter headCounter(counts.Heads);
-    ReadInBothModes(file, listedCounter, headCounter, [] { return false; });
+    THeadCounter counter(counts);
+    ReadStatements(file, counter, [] { return false; });
     if (!file.ReadFailure().empty())
         return 0;
     counts.Listed.Seal();
@@ -328,10 +300,7 @@ std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THe
 
     file.Rewind();
     TClassStream stream(counts, take);
-    TStreamSide<&TClassStream::TakeListed, &TClassStream::ListingWanted> listing{stream};
-    TStreamSide<&TClassStream::TakeMember, &TClassStream::MemberWanted> member{stream};
-    ReadInBothModes(file, listing, member, [&] { return stream.Stopped(); });
-    if (file.ReadFailure().empty())
+    if (ReadStatements(file, stream, [&] { return stream.Stopped(); }) && file.ReadFailure().empty())
         stream.EndOfFile();
     return counts.Listed.Count();
 }
