@@ -1,11 +1,18 @@
 // The map is made sixteen bytes at a time, the vectors that every target of
-// the build has; four of them make a block's words.
+// the build has, or a block at once where the processor has 64-byte vectors:
+// that form is chosen at run time, and it reads a class-dense header about a
+// fifth faster.
 #include "scanner/ByteMap.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/text/ByteChunk.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -32,7 +39,46 @@ void MapBlocks(const unsigned char* begin, std::size_t blocks, TByteMap::TBlockB
     }
 }
 
+#if defined(__x86_64__)
+
+__attribute__((target("avx512bw"))) void MapBlocksWide(const unsigned char* begin, std::size_t blocks,
+                                                       TByteMap::TBlockBits* bits)
+{
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const __m512i x = _mm512_loadu_si512(begin + block * TByteMap::kBlock);
+        const std::uint64_t skipStops =
+            _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(';')) | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('{')) |
+            _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('}')) | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('/')) |
+            _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('#'));
+        const std::uint64_t zeros = _mm512_cmpeq_epi8_mask(x, _mm512_setzero_si512());
+        const std::uint64_t lineFeeds = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('\n'));
+        const std::uint64_t blanks = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(' ')) |
+                                     _mm512_cmple_epu8_mask(_mm512_sub_epi8(x, _mm512_set1_epi8(kFirstControlBlank)),
+                                                            _mm512_set1_epi8(kControlBlanks)) |
+                                     zeros;
+        bits[block] = {skipStops, skipStops | lineFeeds | zeros, ~blanks};
+    }
+}
+
+#endif
+
 }  // namespace
+
+std::vector<TByteMap::TMapBlocks> TByteMap::Forms()
+{
+    std::vector<TMapBlocks> forms{MapBlocks};
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512bw"))
+        forms.push_back(MapBlocksWide);
+#endif
+    return forms;
+}
+
+TByteMap::TByteMap()
+{
+    static const TMapBlocks widest = Forms().back();
+    form_ = widest;
+}
 
 void TByteMap::Map(const unsigned char* begin, const unsigned char* end)
 {
@@ -40,7 +86,7 @@ void TByteMap::Map(const unsigned char* begin, const unsigned char* end)
     begin_ = begin;
     end_ = begin + size;
     const std::size_t whole = size / kBlock;
-    MapBlocks(begin, whole, blocks_.data());
+    form_(begin, whole, blocks_.data());
     const std::size_t rest = size % kBlock;
     if (rest == 0) {
         blocks_[whole].fill(kAllBits);
@@ -48,7 +94,7 @@ void TByteMap::Map(const unsigned char* begin, const unsigned char* end)
     }
     unsigned char tail[kBlock] = {};
     std::memcpy(tail, begin + whole * kBlock, rest);
-    MapBlocks(tail, 1, &blocks_[whole]);
+    form_(tail, 1, &blocks_[whole]);
     for (std::uint64_t& bits : blocks_[whole])
         bits |= kAllBits << rest;
 }

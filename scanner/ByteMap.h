@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class TByteMap {
 public:
@@ -23,6 +24,13 @@ public:
     // first-level cache, and the walk is seldom cut.
     static constexpr std::size_t kWindow = 256 * kBlock;
     using TBlockBits = std::array<std::uint64_t, kKinds>;
+    // Makes the words of a number of whole blocks.
+    using TMapBlocks = void (*)(const unsigned char* begin, std::size_t blocks, TBlockBits* bits);
+    // The forms this processor can run, the portable one first and the widest last.
+    static std::vector<TMapBlocks> Forms();
+
+    TByteMap();  // in the widest form
+    explicit TByteMap(TMapBlocks form) : form_(form) {}
 
     // Maps the bytes from begin on, as many as fit and no further than end.
     void Map(const unsigned char* begin, const unsigned char* end);
@@ -35,6 +43,7 @@ public:
 private:
     static constexpr std::size_t kBlocks = kWindow / kBlock;
 
+    TMapBlocks form_;
     const unsigned char* begin_ = nullptr;
     const unsigned char* end_ = nullptr;
     std::array<TBlockBits, kBlocks + 1> blocks_;  // and room for one past the last whole block, all bits set

@@ -156,14 +156,15 @@ public:
 
     bool Stopped() const { return stopped_; }
 
+    // A head as it stands is listed; every head, labels before it or not, gathers.
     void Take(const StatementReader& reader)
     {
         Leave(reader.Depth());
-        if (ParseClassHead(reader.Text(), name_))
-            waiting_.push_back(name_);
         const char* member = StripLabels(reader.Text());
         if (ParseClassHead(member, name_)) {
-            Enter(name_, reader.Depth());
+            TMembers* members = Enter(reader.Depth());
+            if (member == reader.Text())
+                waiting_.push_back({name_, members});
             HandOnReady();
         } else if (TMembers* members = open_.ListsAt(reader.Depth())) {
             AddMember(member, tokens_, members->Properties, members->Methods);
@@ -182,9 +183,15 @@ private:
     struct TMembers {
         TStringList Properties;
         TStringList Methods;
+        std::size_t Listed = 0;  // as the first reading counted them
+        std::size_t Heads = 0;
         std::size_t HeadsRead = 0;
         std::size_t Open = 0;  // heads of the name whose braces the reading stands in
         std::size_t HandedOn = 0;
+    };
+    struct TWaiting {
+        std::string Name;
+        TMembers* Members;
     };
 
     void Leave(std::int64_t depth)
@@ -198,42 +205,42 @@ private:
             HandOnReady();
     }
 
-    // The members of a name that is never listed are wanted by nobody.
-    void Enter(const std::string& name, std::int64_t depth)
+    // The members of the head named name_; a name that is never listed is wanted by nobody.
+    TMembers* Enter(std::int64_t depth)
     {
-        if (counts_.Listed.Of(name) == 0)
-            return;
-        TMembers& members = members_[name];
+        auto found = members_.find(name_);
+        if (found == members_.end()) {
+            const std::size_t listed = counts_.Listed.Of(name_);
+            if (listed == 0)
+                return nullptr;
+            found = members_.emplace(name_, TMembers{{}, {}, listed, counts_.Heads.Of(name_)}).first;
+        }
+        TMembers& members = found->second;
         ++members.HeadsRead;
         ++members.Open;
         open_.Enter(depth, &members);
+        return &members;
     }
 
-    bool IsComplete(const std::string& name) const
+    bool IsComplete(const TMembers& members) const
     {
-        const std::size_t heads = counts_.Heads.Of(name);
-        if (ended_ || heads == 0)
-            return true;
-        const auto found = members_.find(name);
-        return found != members_.end() && found->second.HeadsRead >= heads && found->second.Open == 0;
+        return ended_ || (members.HeadsRead >= members.Heads && members.Open == 0);
     }
 
     // The last listing of a name takes its members; each before it gets a copy.
     void HandOnReady()
     {
-        while (!stopped_ && !waiting_.empty() && IsComplete(waiting_.front())) {
-            THeaderClass read{std::move(waiting_.front()), {}, {}};
+        while (!stopped_ && !waiting_.empty() && IsComplete(*waiting_.front().Members)) {
+            TMembers& members = *waiting_.front().Members;
+            THeaderClass read{std::move(waiting_.front().Name), {}, {}};
             waiting_.pop_front();
-            if (const auto found = members_.find(read.Name); found != members_.end()) {
-                TMembers& members = found->second;
-                if (++members.HandedOn == counts_.Listed.Of(read.Name) && members.Open == 0) {
-                    read.Properties = std::move(members.Properties);
-                    read.Methods = std::move(members.Methods);
-                    members_.erase(found);
-                } else {
-                    read.Properties = members.Properties;
-                    read.Methods = members.Methods;
-                }
+            if (++members.HandedOn == members.Listed && members.Open == 0) {
+                read.Properties = std::move(members.Properties);
+                read.Methods = std::move(members.Methods);
+                members_.erase(read.Name);
+            } else {
+                read.Properties = members.Properties;
+                read.Methods = members.Methods;
             }
             stopped_ = !take_(read);
         }
@@ -241,7 +248,7 @@ private:
 
     const THeadCounts& counts_;
     const std::function<bool(THeaderClass&)>& take_;
-    std::deque<std::string> waiting_;  // listed, not yet handed on
+    std::deque<TWaiting> waiting_;  // listed, not yet handed on
     std::unordered_map<std::string, TMembers> members_;
     TOpenClasses<TMembers> open_;
     MemberTokens tokens_;

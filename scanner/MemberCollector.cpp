@@ -45,20 +45,26 @@ std::size_t ClosingParenthesis(std::string_view text, std::size_t open)
     return std::string_view::npos;
 }
 
+// The label at the front of the statement, or empty.
+std::string_view LabelAt(const char* statement)
+{
+    if (*statement != 'p' && *statement != '_')
+        return {};
+    for (std::string_view label : kLabels) {
+        if (std::strncmp(statement, label.data(), label.size()) == 0)
+            return label;
+    }
+    return {};
+}
+
 }  // namespace
 
 const char* StripLabels(const char* statement)
 {
-    for (bool stripped = true; stripped;) {
-        stripped = false;
-        for (std::string_view label : kLabels) {
-            if (std::strncmp(statement, label.data(), label.size()) == 0) {
-                statement += label.size();
-                while (IsWhiteSpace(static_cast<unsigned char>(*statement)))
-                    ++statement;
-                stripped = true;
-            }
-        }
+    for (std::string_view label = LabelAt(statement); !label.empty(); label = LabelAt(statement)) {
+        statement += label.size();
+        while (IsWhiteSpace(static_cast<unsigned char>(*statement)))
+            ++statement;
     }
     return statement;
 }

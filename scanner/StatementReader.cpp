@@ -193,15 +193,12 @@ bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end)
     end_ = end;
     const unsigned char* p = next;
     while (p != end && !ended_) {
-        if (hidden_ != Hidden::None) {
+        if (hidden_ != Hidden::None)
             p = PassHidden(p);
-        } else if (phase_ == Phase::Start) {
-            p = ScanStart(p, Mapped(p));
-        } else if (phase_ == Phase::Text) {
+        else if (phase_ == Phase::Text)
             p = ScanText(p, Mapped(p));
-        } else {
-            p = ScanSkip(p, Mapped(p));
-        }
+        else
+            p = ScanSkipping(p, Mapped(p));
         if (ended_ && !IsHandedOn(outcome_))
             Begin();
     }
@@ -287,24 +284,48 @@ const unsigned char* StatementReader::PassDirective(const unsigned char* p)
     }
 }
 
-// Passes the blanks before a statement; gives where its first byte stands,
-// or where what hides begins.
-const unsigned char* StatementReader::ScanStart(const unsigned char* p, const unsigned char* end)
+// Passes the blanks before a statement, and the statements that are not kept
+// one after another, from their first byte to their end, nothing stored: most
+// statements are read here. Gives where a kept statement begins, or where what
+// hides begins.
+const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const unsigned char* end)
 {
     TByteMap::TWalk walk(map_, p);
-    const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
-    if (first == end)
-        return end;
-    if (*first == '/') {
-        hidden_ = Hidden::Slash;
-        return first + 1;
+    for (;;) {
+        if (phase_ == Phase::Start) {
+            const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
+            if (first == end)
+                return end;
+            if (*first == '/') {
+                hidden_ = Hidden::Slash;
+                return first + 1;
+            }
+            if (*first == '#' && AtLineStart(first)) {
+                hidden_ = Hidden::Directive;
+                return first + 1;
+            }
+            phase_ = PhaseFor(first);
+            if (phase_ == Phase::Text)
+                return first;
+        }
+        const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
+        if (stop == end)
+            return end;
+        walk.Step();
+        if (*stop == '/') {
+            hidden_ = Hidden::Slash;
+            return stop + 1;
+        }
+        if (*stop == '#') {
+            if (AtLineStart(stop)) {
+                hidden_ = Hidden::Directive;
+                return stop + 1;
+            }
+            continue;
+        }
+        Terminate(*stop);
+        phase_ = Phase::Start;  // passed over: the next statement begins at once
     }
-    if (*first == '#' && AtLineStart(first)) {
-        hidden_ = Hidden::Directive;
-        return first + 1;
-    }
-    phase_ = PhaseFor(first);
-    return first;
 }
 
 // Stores the statement up to its end, or to where what hides begins.
@@ -341,30 +362,5 @@ const unsigned char* StatementReader::ScanText(const unsigned char* p, const uns
                 EndKept(StatementOutcome::Complete);
                 return p;
         }
-    }
-}
-
-// Reads a statement that is not kept up to its end, or to where what hides begins.
-const unsigned char* StatementReader::ScanSkip(const unsigned char* p, const unsigned char* end)
-{
-    TByteMap::TWalk walk(map_, p);
-    for (;;) {
-        const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
-        if (stop == end)
-            return end;
-        if (*stop == '/') {
-            hidden_ = Hidden::Slash;
-            return stop + 1;
-        }
-        if (*stop != '#') {
-            Terminate(*stop);
-            End(StatementOutcome::Unwanted);
-            return stop + 1;
-        }
-        if (AtLineStart(stop)) {
-            hidden_ = Hidden::Directive;
-            return stop + 1;
-        }
-        walk.Step();
     }
 }

@@ -113,9 +113,8 @@ private:
     const unsigned char* Mapped(const unsigned char* p);
     const unsigned char* PassHidden(const unsigned char* p);
     const unsigned char* PassDirective(const unsigned char* p);
-    const unsigned char* ScanStart(const unsigned char* p, const unsigned char* end);
+    const unsigned char* ScanSkipping(const unsigned char* p, const unsigned char* end);
     const unsigned char* ScanText(const unsigned char* p, const unsigned char* end);
-    const unsigned char* ScanSkip(const unsigned char* p, const unsigned char* end);
 
     Phase phase_ = Phase::Start;
     Hidden hidden_ = Hidden::None;

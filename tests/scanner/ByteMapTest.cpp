@@ -1,5 +1,6 @@
 // The byte map against a plain search, byte by byte, over random bytes rich in
-// the bytes it marks: every size around a block and past the window it maps.
+// the bytes it marks: every size around a block and past the window it maps,
+// in each form of making it that this processor runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,14 +72,16 @@ TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
                                       127, 128, 200, kWindow - 1, kWindow, kWindow + 1, 2 * kWindow + 100};
     constexpr TByteMap::Kind kKinds[] = {TByteMap::kSkipStops, TByteMap::kTextStops, TByteMap::kNonBlanks};
     constexpr unsigned kSeed = 4141;
-    constexpr int kRounds = 4;
+    const std::vector<TByteMap::TMapBlocks> forms = TByteMap::Forms();
     std::mt19937 random(kSeed);
     for (std::size_t size : kSizes) {
-        for (int round = 0; round < kRounds; ++round) {
-            SCOPED_TRACE(std::to_string(size) + " bytes, round " + std::to_string(round));
+        for (std::size_t round = 0; round < 4 * forms.size(); ++round) {
+            const std::size_t form = round % forms.size();
+            SCOPED_TRACE(std::to_string(size) + " bytes, round " + std::to_string(round) + ", form " +
+                         std::to_string(form));
             const std::vector<unsigned char> bytes = RandomBytes(random, size);
             const unsigned char* const end = bytes.data() + bytes.size();
-            TByteMap map;
+            TByteMap map(forms[form]);
             const unsigned char* begin = bytes.data();
             do {
                 map.Map(begin, end);
