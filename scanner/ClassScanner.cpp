@@ -99,42 +99,69 @@ private:
     std::string name_;
 };
 
-// One fingerprint for each time a name occurs, sorted: how often a name occurs
-// is told in little memory. Two names of one fingerprint only hold a class back
-// longer, never change what it is given.
-class TOccurrences {
+// How often each name stands in a head that the member collector reads, and
+// how often in one that is listed: one fingerprint for each such head, marked
+// when the head is listed, sorted, so that little memory tells both. Two names
+// of one fingerprint only hold a class back longer, never change what it is given.
+class THeadCounts {
 public:
-    void Add(const std::string& name) { fingerprints_.push_back(Fingerprint(name)); }
-    void Seal() { std::sort(fingerprints_.begin(), fingerprints_.end()); }
-    std::size_t Count() const { return fingerprints_.size(); }
-    std::size_t Of(const std::string& name) const
+    struct TCounts {
+        std::size_t Listed = 0;
+        std::size_t Heads = 0;
+    };
+
+    void Add(const std::string& name, bool listed) { marks_.push_back(Fingerprint(name) | listed); }
+    void Seal() { std::sort(marks_.begin(), marks_.end()); }
+    std::size_t Listed() const
     {
-        const auto [first, last] = std::equal_range(fingerprints_.begin(), fingerprints_.end(), Fingerprint(name));
-        return static_cast<std::size_t>(last - first);
+        return static_cast<std::size_t>(std::count_if(marks_.begin(), marks_.end(), IsListed));
+    }
+    TCounts Of(const std::string& name) const
+    {
+        const std::uint64_t unlisted = Fingerprint(name);
+        const auto [low, high] = Around(unlisted);
+        const auto first = std::lower_bound(low, high, unlisted);
+        const auto firstListed = std::lower_bound(first, high, unlisted | 1);
+        const auto last = std::upper_bound(firstListed, high, unlisted | 1);
+        return {static_cast<std::size_t>(last - firstListed), static_cast<std::size_t>(last - first)};
     }
 
 private:
-    static std::uint64_t Fingerprint(const std::string& name) { return std::hash<std::string>{}(name); }
+    using TMarkAt = std::vector<std::uint64_t>::const_iterator;
 
-    std::vector<std::uint64_t> fingerprints_;
+    // The marks of a fingerprint and their neighbours. Fingerprints spread
+    // evenly, so their place is guessed from their value and the search stays
+    // within a few cache lines, where a search of the whole would miss the
+    // cache at every step.
+    std::pair<TMarkAt, TMarkAt> Around(std::uint64_t unlisted) const
+    {
+        constexpr std::size_t kFirstReach = 16;
+        const std::size_t size = marks_.size();
+        const auto guess = static_cast<std::size_t>((static_cast<unsigned __int128>(unlisted) * size) >> 64);
+        for (std::size_t reach = kFirstReach;; reach *= 2) {
+            const std::size_t low = guess > reach ? guess - reach : 0;
+            const std::size_t high = std::min(size, guess + reach);
+            if ((low == 0 || marks_[low - 1] < unlisted) && (high == size || marks_[high] > (unlisted | 1)))
+                return {marks_.begin() + static_cast<std::ptrdiff_t>(low),
+                        marks_.begin() + static_cast<std::ptrdiff_t>(high)};
+        }
+    }
+
+    static std::uint64_t Fingerprint(const std::string& name) { return std::hash<std::string>{}(name) << 1; }
+    static bool IsListed(std::uint64_t mark) { return (mark & 1) != 0; }
+
+    std::vector<std::uint64_t> marks_;
 };
 
-// The first reading: how often each name is listed, and how often a head that
-// the member collector reads names it.
-struct THeadCounts {
-    TOccurrences Listed;
-    TOccurrences Heads;
-};
-
+// The first reading counts the heads.
 class THeadCounter {
 public:
     explicit THeadCounter(THeadCounts& counts) : counts_(counts) {}
     void Take(const StatementReader& reader)
     {
-        if (ParseClassHead(reader.Text(), name_))
-            counts_.Listed.Add(name_);
-        if (ParseClassHead(StripLabels(reader.Text()), name_))
-            counts_.Heads.Add(name_);
+        const char* member = StripLabels(reader.Text());
+        if (ParseClassHead(member, name_))
+            counts_.Add(name_, member == reader.Text());
     }
     const TWantedStarts* Wanted() const { return &kLabelledClassHeads; }
 
@@ -210,10 +237,10 @@ private:
     {
         auto found = members_.find(name_);
         if (found == members_.end()) {
-            const std::size_t listed = counts_.Listed.Of(name_);
-            if (listed == 0)
+            const THeadCounts::TCounts counts = counts_.Of(name_);
+            if (counts.Listed == 0)
                 return nullptr;
-            found = members_.emplace(name_, TMembers{{}, {}, listed, counts_.Heads.Of(name_)}).first;
+            found = members_.emplace(name_, TMembers{{}, {}, counts.Listed, counts.Heads}).first;
         }
         TMembers& members = found->second;
         ++members.HeadsRead;
@@ -302,14 +329,13 @@ std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THe
     ReadStatements(file, counter, [] { return false; });
     if (!file.ReadFailure().empty())
         return 0;
-    counts.Listed.Seal();
-    counts.Heads.Seal();
+    counts.Seal();
 
     file.Rewind();
     TClassStream stream(counts, take);
     if (ReadStatements(file, stream, [&] { return stream.Stopped(); }) && file.ReadFailure().empty())
         stream.EndOfFile();
-    return counts.Listed.Count();
+    return counts.Listed();
 }
 
 std::vector<THeaderClass> ReadHeaderClasses(const char* fileName)

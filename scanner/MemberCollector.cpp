@@ -45,13 +45,13 @@ std::size_t ClosingParenthesis(std::string_view text, std::size_t open)
     return std::string_view::npos;
 }
 
-// The label at the front of the statement, or empty.
+// The label at the front of the statement, or empty; most statements are told
+// by their first bytes.
 std::string_view LabelAt(const char* statement)
 {
-    if (*statement != 'p' && *statement != '_')
-        return {};
     for (std::string_view label : kLabels) {
-        if (std::strncmp(statement, label.data(), label.size()) == 0)
+        if (statement[0] == label[0] && statement[1] == label[1] && statement[2] == label[2] &&
+            std::strncmp(statement, label.data(), label.size()) == 0)
             return label;
     }
     return {};

@@ -92,7 +92,7 @@ bool StatementReader::IsWanted() const
 // Up to the end of the bytes in hand, a statement's first bytes are its text
 // when they are the word's: any byte that differs, a line break or a comment
 // among them included, makes a text that does not begin with the word.
-StatementReader::Phase StatementReader::PhaseFor(const unsigned char* first) const
+inline StatementReader::Phase StatementReader::PhaseFor(const unsigned char* first) const
 {
     Start start = starts_[*first];
     if (start == Start::Word) {
@@ -105,7 +105,7 @@ StatementReader::Phase StatementReader::PhaseFor(const unsigned char* first) con
 
 // Nothing but blanks between the last line feed (or the file's start) and p,
 // told by the bytes themselves, whatever they were read as.
-bool StatementReader::AtLineStart(const unsigned char* p) const
+inline bool StatementReader::AtLineStart(const unsigned char* p) const
 {
     while (p != begin_ && IsLineBlank(p[-1]))
         --p;
@@ -291,39 +291,37 @@ const unsigned char* StatementReader::PassDirective(const unsigned char* p)
 const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const unsigned char* end)
 {
     TByteMap::TWalk walk(map_, p);
+    std::int64_t depth = depth_;  // a local, which the stores of a kept statement's text cannot touch
+    const auto stopAt = [&](const unsigned char* at, Hidden hidden) {
+        depth_ = depth;
+        hidden_ = hidden;
+        return at;
+    };
     for (;;) {
         if (phase_ == Phase::Start) {
             const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
             if (first == end)
-                return end;
-            if (*first == '/') {
-                hidden_ = Hidden::Slash;
-                return first + 1;
-            }
-            if (*first == '#' && AtLineStart(first)) {
-                hidden_ = Hidden::Directive;
-                return first + 1;
-            }
+                return stopAt(end, Hidden::None);
+            if (*first == '/')
+                return stopAt(first + 1, Hidden::Slash);
+            if (*first == '#' && AtLineStart(first))
+                return stopAt(first + 1, Hidden::Directive);
             phase_ = PhaseFor(first);
             if (phase_ == Phase::Text)
-                return first;
+                return stopAt(first, Hidden::None);
         }
         const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
         if (stop == end)
-            return end;
+            return stopAt(end, Hidden::None);
         walk.Step();
-        if (*stop == '/') {
-            hidden_ = Hidden::Slash;
-            return stop + 1;
-        }
+        if (*stop == '/')
+            return stopAt(stop + 1, Hidden::Slash);
         if (*stop == '#') {
-            if (AtLineStart(stop)) {
-                hidden_ = Hidden::Directive;
-                return stop + 1;
-            }
+            if (AtLineStart(stop))
+                return stopAt(stop + 1, Hidden::Directive);
             continue;
         }
-        Terminate(*stop);
+        depth += (*stop == '{') - (*stop == '}');
         phase_ = Phase::Start;  // passed over: the next statement begins at once
     }
 }
