@@ -1,7 +1,7 @@
 // The operations read the whole file with the statement reader and judge each
 // statement it hands on, the cut one after the last terminator included. A
-// class head is listed as it stands; the member collector reads it, and the
-// statements of a class, without the labels before them. The reading of every
+// class head is listed unless labels stood before it; the member collector
+// reads it, and the statements of a class, all the same. The reading of every
 // class with its members reads the file twice, so that each class is handed
 // on as soon as it is whole.
 #include "scanner/ClassScanner.h"
@@ -33,17 +33,10 @@ constexpr TWantedStarts kClassHeads = [] {
     return starts;
 }();
 
-// The same where labels may stand before the head.
-constexpr TWantedStarts kLabelledClassHeads = [] {
-    TWantedStarts starts = kClassHeads;
-    starts.firstBytes['p'] = starts.firstBytes['_'] = true;
-    return starts;
-}();
-
 // Inside a class every statement may be a member.
 const TWantedStarts* WantedFor(bool inClass)
 {
-    return inClass ? nullptr : &kLabelledClassHeads;
+    return inClass ? nullptr : &kClassHeads;
 }
 
 constexpr std::int64_t kOutsideEverything = std::numeric_limits<std::int64_t>::min();
@@ -56,7 +49,7 @@ public:
 
     void Take(const StatementReader& reader)
     {
-        if (ParseClassHead(reader.Text(), name_))
+        if (!reader.Labelled() && ParseClassHead(reader.Text(), name_))
             classes_.Add(name_);
     }
     const TWantedStarts* Wanted() const { return &kClassHeads; }
@@ -81,12 +74,11 @@ public:
     void Take(const StatementReader& reader)
     {
         open_.LeaveBefore(reader.Depth(), [](TMemberLists*) {});
-        const char* member = StripLabels(reader.Text());
-        if (ParseClassHead(member, name_)) {
+        if (ParseClassHead(reader.Text(), name_)) {
             if (name_ == className_)
                 open_.Enter(reader.Depth(), &lists_);
         } else if (TMemberLists* lists = open_.ListsAt(reader.Depth())) {
-            AddMember(member, tokens_, lists->Properties, lists->Methods);
+            AddMember(reader.Text(), tokens_, lists->Properties, lists->Methods);
         }
     }
     const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
@@ -159,11 +151,10 @@ public:
     explicit THeadCounter(THeadCounts& counts) : counts_(counts) {}
     void Take(const StatementReader& reader)
     {
-        const char* member = StripLabels(reader.Text());
-        if (ParseClassHead(member, name_))
-            counts_.Add(name_, member == reader.Text());
+        if (ParseClassHead(reader.Text(), name_))
+            counts_.Add(name_, !reader.Labelled());
     }
-    const TWantedStarts* Wanted() const { return &kLabelledClassHeads; }
+    const TWantedStarts* Wanted() const { return &kClassHeads; }
 
 private:
     THeadCounts& counts_;
@@ -187,14 +178,13 @@ public:
     void Take(const StatementReader& reader)
     {
         Leave(reader.Depth());
-        const char* member = StripLabels(reader.Text());
-        if (ParseClassHead(member, name_)) {
+        if (ParseClassHead(reader.Text(), name_)) {
             TMembers* members = Enter(reader.Depth());
-            if (member == reader.Text())
+            if (!reader.Labelled())
                 waiting_.push_back({name_, members});
             HandOnReady();
         } else if (TMembers* members = open_.ListsAt(reader.Depth())) {
-            AddMember(member, tokens_, members->Properties, members->Methods);
+            AddMember(reader.Text(), tokens_, members->Properties, members->Methods);
         }
     }
     const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }

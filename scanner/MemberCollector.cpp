@@ -4,7 +4,6 @@
 #include "scanner/MemberCollector.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "scanner/Token.h"
 
@@ -15,7 +14,6 @@ constexpr std::string_view kFastcall = "__fastcall";
 constexpr std::string_view kFriend = "friend";
 constexpr std::string_view kTypedefKeyword = "typedef";
 constexpr std::string_view kExternKeyword = "extern";
-constexpr std::string_view kLabels[] = {"public:", "private:", "protected:", "__published:"};
 constexpr std::string_view kPropertyNameEnds = "={[;";
 
 // The byte next to a word past any white space, or 0 at the text's end.
@@ -45,29 +43,7 @@ std::size_t ClosingParenthesis(std::string_view text, std::size_t open)
     return std::string_view::npos;
 }
 
-// The label at the front of the statement, or empty; most statements are told
-// by their first bytes.
-std::string_view LabelAt(const char* statement)
-{
-    for (std::string_view label : kLabels) {
-        if (statement[0] == label[0] && statement[1] == label[1] && statement[2] == label[2] &&
-            std::strncmp(statement, label.data(), label.size()) == 0)
-            return label;
-    }
-    return {};
-}
-
 }  // namespace
-
-const char* StripLabels(const char* statement)
-{
-    for (std::string_view label = LabelAt(statement); !label.empty(); label = LabelAt(statement)) {
-        statement += label.size();
-        while (IsWhiteSpace(static_cast<unsigned char>(*statement)))
-            ++statement;
-    }
-    return statement;
-}
 
 std::string_view PropertyName(std::string_view declaration)
 {

@@ -1,6 +1,6 @@
 // The member collector: what a statement of a class declares (a property's
-// name, a method's declaration), the labels before it, and the classes whose
-// braces a statement stands in. The viewer shows what it gathers, the class
+// name, a method's declaration), and the classes whose braces a statement
+// stands in. The viewer shows what it gathers, the class
 // import stores it, and the wizard reads stored members through its rules.
 #pragma once
 
@@ -11,10 +11,6 @@
 #include <vector>
 
 #include "platform/text/Strings.h"
-
-// Passes the access labels ("public:", "private:", "protected:",
-// "__published:") at the front of a statement, and the blanks after each.
-const char* StripLabels(const char* statement);
 
 // The name of a property from the text after "__property": the last word
 // before the first '=', '{', '[' or ';', without a '*' or '&' at its front.

@@ -7,13 +7,31 @@
 #include "scanner/StatementReader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "scanner/Token.h"
 
 namespace {
 
 constexpr unsigned char kSpace = ' ';
+constexpr std::string_view kLabels[] = {"public:", "private:", "protected:", "__published:"};
+constexpr std::ptrdiff_t kLabelUntold = -1;
+
+// The length of the access label that the bytes from p begin with, 0 when
+// they begin with none, or kLabelUntold when they end before it is told.
+std::ptrdiff_t LabelAt(const unsigned char* p, const unsigned char* end)
+{
+    if (p == end || (*p != 'p' && *p != '_'))  // what every label begins with
+        return p == end ? kLabelUntold : 0;
+    for (std::string_view label : kLabels) {
+        const std::size_t inHand = std::min(label.size(), static_cast<std::size_t>(end - p));
+        if (p[inHand - 1] == static_cast<unsigned char>(label[inHand - 1]) && std::memcmp(p, label.data(), inHand) == 0)
+            return inHand == label.size() ? static_cast<std::ptrdiff_t>(label.size()) : kLabelUntold;
+    }
+    return 0;
+}
 
 // White space but the line feed, and the byte 0 that reads as a space: what
 // may stand before a '#' that begins a preprocessor line.
@@ -80,27 +98,48 @@ void StatementReader::MakeStarts()
     }
 }
 
+// A text that the bytes in hand could not tell from a label is told here, when
+// it is whole: its labels and the blanks after them go.
+void StatementReader::PassLabels()
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(text_.get());
+    const unsigned char* const end = text + length_;
+    const unsigned char* p = text;
+    for (std::ptrdiff_t label = LabelAt(p, end); label > 0; label = LabelAt(p, end)) {
+        p += label;
+        while (p != end && IsWhiteSpace(*p))
+            ++p;
+        labelled_ = true;
+    }
+    length_ = static_cast<std::size_t>(end - p);
+    std::memmove(text_.get(), p, length_);
+}
+
 // The text begins as the consumer wants; an empty one says nothing against it.
 bool StatementReader::IsWanted() const
 {
     if (!wanted_ || length_ == 0)
         return true;
+    const std::string_view word = wanted_->word;
     return wanted_->firstBytes[static_cast<unsigned char>(text_[0])] ||
-           std::string_view(text_.get(), length_).starts_with(wanted_->word);
+           (!word.empty() && std::string_view(text_.get(), length_).starts_with(word));
 }
 
 // Up to the end of the bytes in hand, a statement's first bytes are its text
 // when they are the word's: any byte that differs, a line break or a comment
 // among them included, makes a text that does not begin with the word.
-inline StatementReader::Phase StatementReader::PhaseFor(const unsigned char* first) const
+inline bool StatementReader::IsKept(const unsigned char* first) const
 {
-    Start start = starts_[*first];
-    if (start == Start::Word) {
-        const std::string_view word = wanted_->word;
-        const std::size_t inHand = std::min(word.size(), static_cast<std::size_t>(end_ - first));
-        start = std::memcmp(first, word.data(), inHand) == 0 ? Start::Kept : Start::Unwanted;
+    const Start start = starts_[*first];
+    if (start != Start::Word)
+        return start == Start::Kept;
+    const std::string_view word = wanted_->word;
+    const std::size_t inHand = std::min(word.size(), static_cast<std::size_t>(end_ - first));
+    for (std::size_t i = 1; i < inHand; ++i) {
+        if (first[i] != static_cast<unsigned char>(word[i]))
+            return false;
     }
-    return start == Start::Unwanted ? Phase::Skip : Phase::Text;
+    return true;
 }
 
 // Nothing but blanks between the last line feed (or the file's start) and p,
@@ -116,6 +155,7 @@ inline void StatementReader::Begin()
 {
     length_ = 0;
     tooLong_ = false;
+    labelled_ = false;
     gap_ = false;
     phase_ = Phase::Start;
     ended_ = false;
@@ -136,6 +176,7 @@ inline void StatementReader::Terminate(unsigned char terminator)
 
 void StatementReader::EndKept(StatementOutcome outcome)
 {
+    PassLabels();
     if (tooLong_)
         outcome = StatementOutcome::TooLong;
     else if (!IsWanted())
@@ -284,45 +325,57 @@ const unsigned char* StatementReader::PassDirective(const unsigned char* p)
     }
 }
 
-// Passes the blanks before a statement, and the statements that are not kept
-// one after another, from their first byte to their end, nothing stored: most
-// statements are read here. Gives where a kept statement begins, or where what
-// hides begins.
+// Passes the blanks and labels before a statement, and the statements that are
+// not kept one after another, from their first byte to their end, nothing
+// stored: most statements are read here. Gives where a kept statement begins,
+// or where what hides begins.
 const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const unsigned char* end)
 {
     TByteMap::TWalk walk(map_, p);
-    std::int64_t depth = depth_;  // a local, which the stores of a kept statement's text cannot touch
-    const auto stopAt = [&](const unsigned char* at, Hidden hidden) {
+    // Locals, which the stores of a kept statement's text cannot touch.
+    std::int64_t depth = depth_;
+    bool begun = phase_ == Phase::Skip;
+    const auto stopAt = [&](const unsigned char* at, Phase phase, Hidden hidden) {
         depth_ = depth;
+        phase_ = phase;
         hidden_ = hidden;
         return at;
     };
-    for (;;) {
-        if (phase_ == Phase::Start) {
+    for (;; begun = false) {
+        if (!begun) {
             const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
             if (first == end)
-                return stopAt(end, Hidden::None);
+                return stopAt(end, Phase::Start, Hidden::None);
             if (*first == '/')
-                return stopAt(first + 1, Hidden::Slash);
+                return stopAt(first + 1, Phase::Start, Hidden::Slash);
             if (*first == '#' && AtLineStart(first))
-                return stopAt(first + 1, Hidden::Directive);
-            phase_ = PhaseFor(first);
-            if (phase_ == Phase::Text)
-                return stopAt(first, Hidden::None);
+                return stopAt(first + 1, Phase::Start, Hidden::Directive);
+            const std::ptrdiff_t label = LabelAt(first, end_);
+            if (label > 0) {
+                labelled_ = true;
+                if (first + label >= end)
+                    return stopAt(first + label, Phase::Start, Hidden::None);
+                walk = TByteMap::TWalk(map_, first + label);
+                continue;
+            }
+            if (label == kLabelUntold || IsKept(first))
+                return stopAt(first, Phase::Text, Hidden::None);
         }
-        const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
-        if (stop == end)
-            return stopAt(end, Hidden::None);
-        walk.Step();
-        if (*stop == '/')
-            return stopAt(stop + 1, Hidden::Slash);
-        if (*stop == '#') {
+        for (;;) {
+            const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
+            if (stop == end)
+                return stopAt(end, Phase::Skip, Hidden::None);
+            walk.Step();
+            if (*stop == '/')
+                return stopAt(stop + 1, Phase::Skip, Hidden::Slash);
+            if (*stop != '#') {
+                depth += (*stop == '{') - (*stop == '}');
+                labelled_ = false;
+                break;  // passed over: the next statement begins at once
+            }
             if (AtLineStart(stop))
-                return stopAt(stop + 1, Hidden::Directive);
-            continue;
+                return stopAt(stop + 1, Phase::Skip, Hidden::Directive);
         }
-        depth += (*stop == '{') - (*stop == '}');
-        phase_ = Phase::Start;  // passed over: the next statement begins at once
     }
 }
 

@@ -1,7 +1,7 @@
 // The statement reader: turns a header read in text mode into statements that
-// end with ';', '{' or '}', without comments, preprocessor lines, line feeds or
-// leading white space, and keeps the depth of the braces they stand in. The
-// class lister and the member collector read with it.
+// end with ';', '{' or '}', without comments, preprocessor lines, line feeds,
+// leading white space or the access labels before them, and keeps the depth of
+// the braces they stand in. The class lister and the member collector read with it.
 #pragma once
 
 #include <array>
@@ -60,17 +60,19 @@ public:
 
     // The same in pieces, so that the caller can hand the text reader's bytes
     // on as they come: Scan takes bytes from next on until a statement to hand
-    // on ends (true; Outcome tells how) or end is reached; EndOfFile ends the
+    // on ends (true) or end is reached; EndOfFile ends the
     // statement in hand. A Scan that goes on where the last one stopped,
     // before the same end, takes the bytes there to be as they were.
     bool Scan(const unsigned char*& next, const unsigned char* end);
     StatementOutcome EndOfFile();
-    StatementOutcome Outcome() const { return outcome_; }
 
     // The statement as a zero-terminated text (a byte 0 of the file reads as a
     // space). Valid until the next statement begins.
     const char* Text() const { return text_.get(); }
-    std::size_t Length() const { return length_; }
+
+    // Access labels ("public:", "private:", "protected:", "__published:")
+    // stood before the text: the class lister does not list a head after one.
+    bool Labelled() const { return labelled_; }
 
     // The braces opened and not closed before the statement's terminator:
     // '{' opens one, '}' closes one, wherever they end a statement.
@@ -103,9 +105,10 @@ private:
     void End(StatementOutcome outcome);
     void Terminate(unsigned char terminator);
     void EndKept(StatementOutcome outcome);
+    void PassLabels();
     void MakeStarts();
     bool IsWanted() const;
-    Phase PhaseFor(const unsigned char* first) const;
+    bool IsKept(const unsigned char* first) const;
     bool AtLineStart(const unsigned char* p) const;
     void Store(const unsigned char* from, const unsigned char* to);
     void StoreByte(unsigned char c) { Store(&c, &c + 1); }
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<char[]> text_;  // kStatementLimit bytes and a terminator
     std::size_t length_ = 0;
     bool tooLong_ = false;  // text_ stopped growing at kStatementLimit
+    bool labelled_ = false;
     bool gap_ = false;  // a line break or a comment since the last byte stored
     int commentPrevious_ = 0;  // the byte before the next one in a comment, for "*/"
     const TWantedStarts* wanted_ = nullptr;

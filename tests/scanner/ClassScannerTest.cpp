@@ -175,24 +175,6 @@ TEST(ReadClassMembers, CollectsThePropertiesAndMethodsOfTheWantedClass)
     }
 }
 
-TEST(StripLabels, PassesTheAccessLabelsAtTheFront)
-{
-    const struct {
-        const char* statement;
-        const char* member;
-    } cases[] = {
-        {"public:    void __fastcall A(void);", "void __fastcall A(void);"},
-        {"protected: public: int a;", "int a;"},
-        {"__published:    __property Align;", "__property Align;"},
-        {"private:", ""},
-        {"public:int a;", "int a;"},
-        {"public : int a;", "public : int a;"},
-        {"int a; public:", "int a; public:"},
-    };
-    for (const auto& c : cases)
-        EXPECT_STREQ(StripLabels(c.statement), c.member) << c.statement;
-}
-
 TEST(ClassHeadName, IsTheLastWordBeforeTheBaseClause)
 {
     const struct {

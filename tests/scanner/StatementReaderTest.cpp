@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -21,11 +22,16 @@ namespace {
 using namespace std::string_literals;
 using Texts = std::vector<std::string>;
 
-// A statement handed on, with the depth it stands at.
+// A statement handed on, with the depth it stands at and whether labels stood before it.
 struct HandedOn {
     std::string text;
     std::int64_t depth = 0;
+    bool labelled = false;
     bool operator==(const HandedOn&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const HandedOn& statement)
+    {
+        return out << '[' << statement.text << "] at " << statement.depth << (statement.labelled ? ", labelled" : "");
+    }
 };
 using HandedOnList = std::vector<HandedOn>;
 
@@ -45,7 +51,7 @@ HandedOnList ReadAll(const std::string& path, const TWantedStarts* wanted = null
     HandedOnList handedOn;
     while (!file.AtEnd()) {
         if (IsHandedOn(reader.ReadStatement(file)))
-            handedOn.push_back({reader.Text(), reader.Depth()});
+            handedOn.push_back({reader.Text(), reader.Depth(), reader.Labelled()});
     }
     return handedOn;
 }
@@ -72,11 +78,11 @@ HandedOnList ScanInPieces(const std::string& bytes, std::size_t pieceSize, const
         const unsigned char* const end = data + std::min(bytes.size(), at + pieceSize);
         while (next != end) {
             if (reader.Scan(next, end))
-                handedOn.push_back({reader.Text(), reader.Depth()});
+                handedOn.push_back({reader.Text(), reader.Depth(), reader.Labelled()});
         }
     }
     if (IsHandedOn(reader.EndOfFile()))
-        handedOn.push_back({reader.Text(), reader.Depth()});
+        handedOn.push_back({reader.Text(), reader.Depth(), reader.Labelled()});
     return handedOn;
 }
 
@@ -106,14 +112,20 @@ const StatementCase kStatementCases[] = {
     {"x; # y;", {"x;", "# y;", ""}},
     {"/* a */#define Z\n;", {"#define Z ;", ""}},  // a comment before it: the '#' is not the line's first
     {"x = \"a;b\";", {"x = \"a;", "b\";", ""}},
-    {"public:\n    void __fastcall A(void);", {"public:    void __fastcall A(void);", ""}},
-    {"protected:\npublic:\nint a;", {"protected: public: int a;", ""}},
+    {"public:\n    void __fastcall A(void);", {"void __fastcall A(void);", ""}},
+    {"protected:\npublic:\nint a;", {"int a;", ""}},
+    {"  public:int a;", {"int a;", ""}},
+    {"__published:\n    __property Foo;", {"__property Foo;", ""}},
+    {"private:", {""}},
+    {"public :\n void __fastcall B(void);", {"public : void __fastcall B(void);", ""}},
+    {"pub/**/lic: x;", {"pub lic: x;", ""}},
+    {"x = public: y;", {"x = public: y;", ""}},
     {"};\n", {"}", ";", ""}},
     {"};\n// end\n", {"}", ";", ""}},
     {"};\n// end", {"}", ";", ""}},
     {"/* c */{ x; }", {"{", "x;", "}", ""}},
     {"/* { } */ // {\n# {\nint a;", {"int a;", ""}},  // braces in comments and preprocessor lines
-    {"public:\r\n    void __fastcall A(void);\r\n};\r\n", {"public:    void __fastcall A(void);", "}", ";", ""}},
+    {"public:\r\n    void __fastcall A(void);\r\n};\r\n", {"void __fastcall A(void);", "}", ";", ""}},
     {"a;\nb;\x1a"
      "c;{",
      {"a;", "b;", ""}},
@@ -144,12 +156,12 @@ TEST(StatementReader, HandsOnTheStatementsOfEachHeader)
 TEST(StatementReader, GivesTheDepthOfTheBracesEachStatementStandsIn)
 {
     TempDir dir;
-    const std::string path = dir.Write("depth.h", "class A {\n int f() { return 1; }\n /* } */ int a;\n};\n}");
+    const std::string path = dir.Write("depth.h", "class A {\n int f() { return 1; }\n /* } */ public: int a;\n};\n}");
     EXPECT_EQ(ReadAll(path), (HandedOnList{{"class A {", 0},
                                            {"int f() {", 1},
                                            {"return 1;", 2},
                                            {"}", 2},
-                                           {"int a;", 1},
+                                           {"int a;", 1, true},
                                            {"}", 1},
                                            {";", 0},
                                            {"}", 0},
@@ -184,7 +196,7 @@ public:
                 ++at_;
             }
         }
-        handedOn_.push_back({text_, depth_});
+        HandOn();
         return handedOn_;
     }
 
@@ -210,10 +222,28 @@ private:
         gap_ = false;
         text_ += c;
         if (IsStatementEnd(c)) {
-            handedOn_.push_back({text_, depth_});
+            HandOn();
             depth_ += (c == '{') - (c == '}');
             text_.clear();
         }
+    }
+
+    // The labels at the front of the text go, and the blanks after each.
+    void HandOn()
+    {
+        constexpr std::string_view kLabels[] = {"public:", "private:", "protected:", "__published:"};
+        bool labelled = false;
+        for (bool found = true; found;) {
+            found = false;
+            for (std::string_view label : kLabels) {
+                if (text_.starts_with(label)) {
+                    const std::size_t rest = text_.find_first_not_of(" \t\v\f", label.size());
+                    text_.erase(0, std::min(rest, text_.size()));
+                    labelled = found = true;
+                }
+            }
+        }
+        handedOn_.push_back({text_, depth_, labelled});
     }
 
     const std::string& bytes_;  // as text mode gives them
@@ -226,7 +256,7 @@ private:
 };
 
 // What a reader that wants only statements beginning with these bytes or the
-// word hands on: those, and the empty ones.
+// word (after any labels) hands on: those, and the empty ones.
 HandedOnList WantedOf(const HandedOnList& all, const TWantedStarts& wanted)
 {
     HandedOnList kept;
