@@ -154,7 +154,7 @@ void MeasureInProcess(const Paths& headers, double megabytes)
     PrintSpeed("getc_unlocked loop", megabytes, getcSeconds, floorSeconds);
     PrintSpeed("ListHeaderClasses", megabytes, listSeconds, floorSeconds);
     PrintSpeed("ReadClassMembers", megabytes, membersSeconds, floorSeconds);
-    PrintSpeed("ReadHeaderClasses (both modes)", megabytes, allSeconds, floorSeconds);
+    PrintSpeed("ReadHeaderClasses (two readings)", megabytes, allSeconds, floorSeconds);
 }
 
 // The floor and ListHeaderClasses as child processes of their own over the

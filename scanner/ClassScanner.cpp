@@ -25,13 +25,16 @@ namespace {
 
 // What a consumer that looks only for class heads wants read whole: texts
 // that begin with "class", or with a quote or a separator, which "class" may
-// yet follow.
-constexpr TWantedStarts kClassHeads = [] {
-    TWantedStarts starts{{}, kClassKeyword};
+// yet follow; the class lister lists no head that labels stood before.
+constexpr TWantedStarts ClassHeads(bool afterLabels)
+{
+    TWantedStarts starts{{}, kClassKeyword, afterLabels};
     for (std::size_t c = 0; c < starts.firstBytes.size(); ++c)
         starts.firstBytes[c] = c == '"' || IsSeparator(static_cast<unsigned char>(c));
     return starts;
-}();
+}
+constexpr TWantedStarts kListedHeads = ClassHeads(false);
+constexpr TWantedStarts kClassHeads = ClassHeads(true);
 
 // Inside a class every statement may be a member.
 const TWantedStarts* WantedFor(bool inClass)
@@ -52,7 +55,7 @@ public:
         if (!reader.Labelled() && ParseClassHead(reader.Text(), name_))
             classes_.Add(name_);
     }
-    const TWantedStarts* Wanted() const { return &kClassHeads; }
+    const TWantedStarts* Wanted() const { return &kListedHeads; }
 
 private:
     TNames& classes_;

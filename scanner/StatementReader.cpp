@@ -118,7 +118,11 @@ void StatementReader::PassLabels()
 // The text begins as the consumer wants; an empty one says nothing against it.
 bool StatementReader::IsWanted() const
 {
-    if (!wanted_ || length_ == 0)
+    if (!wanted_)
+        return true;
+    if (labelled_ && !wanted_->afterLabels)
+        return false;
+    if (length_ == 0)
         return true;
     const std::string_view word = wanted_->word;
     return wanted_->firstBytes[static_cast<unsigned char>(text_[0])] ||
@@ -351,14 +355,14 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
             if (*first == '#' && AtLineStart(first))
                 return stopAt(first + 1, Phase::Start, Hidden::Directive);
             const std::ptrdiff_t label = LabelAt(first, end_);
-            if (label > 0) {
+            if (label > 0 && (!wanted_ || wanted_->afterLabels)) {
                 labelled_ = true;
                 if (first + label >= end)
                     return stopAt(first + label, Phase::Start, Hidden::None);
                 walk = TByteMap::TWalk(map_, first + label);
                 continue;
             }
-            if (label == kLabelUntold || IsKept(first))
+            if (label == 0 ? IsKept(first) : label == kLabelUntold)
                 return stopAt(first, Phase::Text, Hidden::None);
         }
         for (;;) {

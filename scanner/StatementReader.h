@@ -37,10 +37,12 @@ constexpr bool IsStatementEnd(int c)
 }
 
 // The statements a consumer wants, by how their text begins: with one of the
-// bytes marked, or with the word.
+// bytes marked, or with the word; and whether those that labels stood before
+// are wanted too.
 struct TWantedStarts {
     std::array<bool, 256> firstBytes;
     std::string_view word;
+    bool afterLabels;
 };
 
 class StatementReader {

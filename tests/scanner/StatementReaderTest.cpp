@@ -256,12 +256,15 @@ private:
 };
 
 // What a reader that wants only statements beginning with these bytes or the
-// word (after any labels) hands on: those, and the empty ones.
+// word (after any labels, where those are wanted) hands on: those, and the
+// empty ones.
 HandedOnList WantedOf(const HandedOnList& all, const TWantedStarts& wanted)
 {
     HandedOnList kept;
     for (const HandedOn& statement : all) {
         const std::string& text = statement.text;
+        if (statement.labelled && !wanted.afterLabels)
+            continue;
         if (text.empty() || wanted.firstBytes[static_cast<unsigned char>(text[0])] ||
             (!wanted.word.empty() && text.starts_with(wanted.word)))
             kept.push_back(statement);
@@ -269,9 +272,9 @@ HandedOnList WantedOf(const HandedOnList& all, const TWantedStarts& wanted)
     return kept;
 }
 
-TWantedStarts StartsOf(std::string_view bytes, std::string_view word)
+TWantedStarts StartsOf(std::string_view bytes, std::string_view word, bool afterLabels = true)
 {
-    TWantedStarts wanted{{}, word};
+    TWantedStarts wanted{{}, word, afterLabels};
     for (unsigned char c : bytes)
         wanted.firstBytes[c] = true;
     return wanted;
@@ -325,7 +328,8 @@ TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
     constexpr unsigned kSeed = 2212;
     constexpr std::size_t kPieceSizes[] = {1, 7, 16, 17, 65, 200};
     const TWantedStarts kWantedSets[] = {
-        StartsOf("\",|", "class"), StartsOf("ax{", ""), StartsOf(";}\xff", "x*y"),
+        StartsOf("\",|", "class"), StartsOf("\",|", "class", false),
+        StartsOf("ax{", ""),       StartsOf(";}\xff", "x*y"),
         StartsOf("", "/"),         StartsOf("c", "TW"),
     };
     // Where the bytes of a statement's beginning are not its text, or are too few to tell.
