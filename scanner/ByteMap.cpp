@@ -35,6 +35,7 @@ void MapBlocks(const unsigned char* begin, std::size_t blocks, TByteMap::TBlockB
             words[TByteMap::kSkipStops] |= std::uint64_t{LaneBits(skipStops)} << shift;
             words[TByteMap::kTextStops] |= std::uint64_t{LaneBits(skipStops | lineFeeds | zeros)} << shift;
             words[TByteMap::kNonBlanks] |= std::uint64_t{LaneBits(~((chunk == ' ') | controlBlanks | zeros))} << shift;
+            words[TByteMap::kLineFeeds] |= std::uint64_t{LaneBits(lineFeeds)} << shift;
         }
     }
 }
@@ -56,7 +57,7 @@ __attribute__((target("avx512bw"))) void MapBlocksWide(const unsigned char* begi
                                      _mm512_cmple_epu8_mask(_mm512_sub_epi8(x, _mm512_set1_epi8(kFirstControlBlank)),
                                                             _mm512_set1_epi8(kControlBlanks)) |
                                      zeros;
-        bits[block] = {skipStops, skipStops | lineFeeds | zeros, ~blanks};
+        bits[block] = {skipStops, skipStops | lineFeeds | zeros, ~blanks, lineFeeds};
     }
 }
 

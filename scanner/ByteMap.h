@@ -16,6 +16,7 @@ public:
         kSkipStops,  // ';', '{', '}', '/' and '#': what ends a statement or may hide its end
         kTextStops,  // the same, line feeds and bytes 0: what a kept statement does not store as it stands
         kNonBlanks,  // what begins a statement (a byte 0 reads as a space)
+        kLineFeeds,  // what ends a line comment or a preprocessor line
         kKinds,
     };
 

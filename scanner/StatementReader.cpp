@@ -1,9 +1,11 @@
 // The statement reader takes the text reader's buffer in runs, walking a byte
 // map from one byte that matters to the next: blanks before a statement, the
 // bytes a kept statement stores as they stand, and the whole of a statement
-// that no one wants are passed in one search each. Comments, line comments and
-// preprocessor lines are searched with memchr. A line break or a comment
-// between two bytes that are not blank leaves one space in the text.
+// that no one wants, line comments and preprocessor lines are passed in one
+// search each; comments are searched with memchr. A line break or a comment
+// between two bytes that are not blank leaves one space in the text. Labels
+// at a statement's front are passed where they stand, or taken off the whole
+// text where the bytes in hand end inside one.
 #include "scanner/StatementReader.h"
 
 #include <algorithm>
@@ -300,33 +302,19 @@ const unsigned char* StatementReader::PassHidden(const unsigned char* p)
             }
             return p;
         case Hidden::LineComment:
-            p = Find(p, end_, '\n');
-            if (p != end_) {
-                hidden_ = Hidden::None;  // the line feed ends the line as any other
-                gap_ = true;
-            }
+        case Hidden::Directive: {
+            // The line feed that ends them ends the line as any other.
+            const unsigned char* const end = Mapped(p);
+            TByteMap::TWalk walk(map_, p);
+            p = hidden_ == Hidden::LineComment ? walk.Find<TByteMap::kLineFeeds>() : DirectiveEnd(walk, end);
+            if (p != end)
+                hidden_ = Hidden::None;
             return p;
-        case Hidden::Directive:
-            return PassDirective(p);
+        }
         case Hidden::None:
             break;
     }
     return p;
-}
-
-const unsigned char* StatementReader::PassDirective(const unsigned char* p)
-{
-    for (;;) {
-        const unsigned char* const lineFeed = Find(p, end_, '\n');
-        if (lineFeed == end_)
-            return end_;
-        const unsigned char before = lineFeed == begin_ ? last_ : lineFeed[-1];
-        if (before != '\\') {
-            hidden_ = Hidden::None;
-            return lineFeed;
-        }
-        p = lineFeed + 1;
-    }
 }
 
 // Passes the blanks and labels before a statement, and the statements that are
@@ -339,47 +327,97 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
     // Locals, which the stores of a kept statement's text cannot touch.
     std::int64_t depth = depth_;
     bool begun = phase_ == Phase::Skip;
-    const auto stopAt = [&](const unsigned char* at, Phase phase, Hidden hidden) {
+    const auto stopAt = [&](const unsigned char* at, Hidden hidden) {
         depth_ = depth;
-        phase_ = phase;
+        phase_ = begun ? Phase::Skip : Phase::Start;
         hidden_ = hidden;
         return at;
     };
-    for (;; begun = false) {
+    for (;;) {
         if (!begun) {
             const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
             if (first == end)
-                return stopAt(end, Phase::Start, Hidden::None);
-            if (*first == '/')
-                return stopAt(first + 1, Phase::Start, Hidden::Slash);
-            if (*first == '#' && AtLineStart(first))
-                return stopAt(first + 1, Phase::Start, Hidden::Directive);
-            const std::ptrdiff_t label = LabelAt(first, end_);
-            if (label > 0 && (!wanted_ || wanted_->afterLabels)) {
+                return stopAt(end, Hidden::None);
+            if (*first == '/') {
+                const unsigned char* at = nullptr;
+                if (const Hidden hidden = PassSlash(walk, first, end, at); hidden != Hidden::None)
+                    return stopAt(at, hidden);
+                continue;
+            }
+            if (*first == '#' && AtLineStart(first)) {
+                if (DirectiveEnd(walk, end) == end)
+                    return stopAt(end, Hidden::Directive);
+                continue;
+            }
+            // A label matters where what follows it may be wanted, or the statement itself is.
+            const bool afterLabels = !wanted_ || wanted_->afterLabels;
+            const std::ptrdiff_t label = afterLabels || IsKept(first) ? LabelAt(first, end_) : 0;
+            if (label > 0 && afterLabels) {
                 labelled_ = true;
                 if (first + label >= end)
-                    return stopAt(first + label, Phase::Start, Hidden::None);
+                    return stopAt(first + label, Hidden::None);
                 walk = TByteMap::TWalk(map_, first + label);
                 continue;
             }
-            if (label == 0 ? IsKept(first) : label == kLabelUntold)
-                return stopAt(first, Phase::Text, Hidden::None);
-        }
-        for (;;) {
-            const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
-            if (stop == end)
-                return stopAt(end, Phase::Skip, Hidden::None);
-            walk.Step();
-            if (*stop == '/')
-                return stopAt(stop + 1, Phase::Skip, Hidden::Slash);
-            if (*stop != '#') {
-                depth += (*stop == '{') - (*stop == '}');
-                labelled_ = false;
-                break;  // passed over: the next statement begins at once
+            if (label == 0 ? IsKept(first) : label == kLabelUntold) {
+                depth_ = depth;
+                phase_ = Phase::Text;
+                return first;
             }
-            if (AtLineStart(stop))
-                return stopAt(stop + 1, Phase::Skip, Hidden::Directive);
+            begun = true;
         }
+        const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
+        if (stop == end)
+            return stopAt(end, Hidden::None);
+        if (*stop == '/') {
+            const unsigned char* at = nullptr;
+            if (const Hidden hidden = PassSlash(walk, stop, end, at); hidden != Hidden::None)
+                return stopAt(at, hidden);
+        } else if (*stop == '#') {
+            walk.Step();
+            if (AtLineStart(stop) && DirectiveEnd(walk, end) == end)
+                return stopAt(end, Hidden::Directive);
+        } else {
+            walk.Step();
+            depth += (*stop == '{') - (*stop == '}');
+            labelled_ = false;
+            begun = false;  // passed over: the next statement begins at once
+        }
+    }
+}
+
+// A '/' that the walk stands on: the line comment or comment that it begins
+// is passed in the walk, which goes on after it (None). Otherwise gives what
+// the reading is to go on with from at: the comment where the map ends inside
+// it, or the '/' where the bytes after it tell no comment.
+StatementReader::Hidden StatementReader::PassSlash(TByteMap::TWalk& walk, const unsigned char* slash,
+                                                   const unsigned char* end, const unsigned char*& at)
+{
+    at = slash + 1;
+    if (at != end && *at == '/') {
+        walk.Step();
+        at = walk.Find<TByteMap::kLineFeeds>();
+        return at == end ? Hidden::LineComment : Hidden::None;
+    }
+    if (at == end || *at != '*')
+        return Hidden::Slash;
+    ++at;
+    commentPrevious_ = 0;
+    if (!PassComment(at, end, commentPrevious_))
+        return Hidden::Comment;
+    walk = TByteMap::TWalk(map_, at);
+    return Hidden::None;
+}
+
+// The line feed that ends the preprocessor line the walk stands in, not
+// continued by a trailing backslash, where the walk then stands; or end.
+const unsigned char* StatementReader::DirectiveEnd(TByteMap::TWalk& walk, const unsigned char* end) const
+{
+    for (;;) {
+        const unsigned char* const lineFeed = walk.Find<TByteMap::kLineFeeds>();
+        if (lineFeed == end || (lineFeed == begin_ ? last_ : lineFeed[-1]) != '\\')
+            return lineFeed;
+        walk.Step();
     }
 }
 

@@ -117,8 +117,10 @@ private:
     void SlashIsText();
     const unsigned char* Mapped(const unsigned char* p);
     const unsigned char* PassHidden(const unsigned char* p);
-    const unsigned char* PassDirective(const unsigned char* p);
     const unsigned char* ScanSkipping(const unsigned char* p, const unsigned char* end);
+    Hidden PassSlash(TByteMap::TWalk& walk, const unsigned char* slash, const unsigned char* end,
+                     const unsigned char*& at);
+    const unsigned char* DirectiveEnd(TByteMap::TWalk& walk, const unsigned char* end) const;
     const unsigned char* ScanText(const unsigned char* p, const unsigned char* end);
 
     Phase phase_ = Phase::Start;

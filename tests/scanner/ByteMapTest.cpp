@@ -23,6 +23,8 @@ bool IsOfKind(TByteMap::Kind kind, unsigned char c)
             return IsOfKind(TByteMap::kSkipStops, c) || c == '\n' || c == 0;
         case TByteMap::kNonBlanks:
             return c != 0 && !IsWhiteSpace(c);
+        case TByteMap::kLineFeeds:
+            return c == '\n';
         default:
             return false;
     }
@@ -43,6 +45,8 @@ const unsigned char* MapNext(const TByteMap& map, TByteMap::Kind kind, const uns
             return walk.Find<TByteMap::kSkipStops>();
         case TByteMap::kTextStops:
             return walk.Find<TByteMap::kTextStops>();
+        case TByteMap::kLineFeeds:
+            return walk.Find<TByteMap::kLineFeeds>();
         default:
             return walk.Find<TByteMap::kNonBlanks>();
     }
@@ -70,7 +74,8 @@ TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
     constexpr std::size_t kWindow = TByteMap::kWindow;
     constexpr std::size_t kSizes[] = {0,   1,   15,  16,          63,      64,          65,
                                       127, 128, 200, kWindow - 1, kWindow, kWindow + 1, 2 * kWindow + 100};
-    constexpr TByteMap::Kind kKinds[] = {TByteMap::kSkipStops, TByteMap::kTextStops, TByteMap::kNonBlanks};
+    constexpr TByteMap::Kind kKinds[] = {TByteMap::kSkipStops, TByteMap::kTextStops, TByteMap::kNonBlanks,
+                                         TByteMap::kLineFeeds};
     constexpr unsigned kSeed = 4141;
     const std::vector<TByteMap::TMapBlocks> forms = TByteMap::Forms();
     std::mt19937 random(kSeed);
