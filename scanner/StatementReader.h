@@ -62,9 +62,9 @@ public:
 
     // The same in pieces, so that the caller can hand the text reader's bytes
     // on as they come: Scan takes bytes from next on until a statement to hand
-    // on ends (true) or end is reached; EndOfFile ends the
-    // statement in hand. A Scan that goes on where the last one stopped,
-    // before the same end, takes the bytes there to be as they were.
+    // on ends (true) or end is reached; EndOfFile ends the statement in hand.
+    // A Scan that goes on where the last one stopped, before the same end,
+    // takes the bytes there to be as they were.
     bool Scan(const unsigned char*& next, const unsigned char* end);
     StatementOutcome EndOfFile();
 
