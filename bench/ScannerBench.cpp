@@ -1,11 +1,13 @@
 // How fast and how lean the header scanner reads. Speed: ListHeaderClasses,
-// ReadClassMembers and ReadHeaderClasses over a generated component header and
-// over the machine's own headers file by file, beside their floor, one read()
-// and memchr pass over the same bytes (a getc_unlocked loop, the floor of a
-// reader that takes one character at a time, stands beside it), in process and
-// as whole processes, and universal-ctags over the same files with the classes
-// each finds. Memory: the peak of a child process that scans a 100 MB one-line
-// header, beside one that scans an empty header.
+// ReadClassMembers and ReadHeaderClasses over the machine's own headers (file by
+// file, and in one file with line feeds and with carriage returns too), over a
+// class-dense header and over a generated component header with carriage
+// returns, each beside its floor, one read() and memchr pass over the same bytes
+// (a getc_unlocked loop, the floor of a reader that takes one character at a
+// time, stands beside it), in process and as whole processes, and
+// universal-ctags over the same files with the classes each finds. Memory: the
+// peak of a child process that scans a 100 MB one-line header, beside one that
+// scans an empty header.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +35,7 @@ namespace {
 using Paths = std::vector<std::string>;
 
 constexpr size_t kHeaderBytes = 16 * 1024 * 1024;
+constexpr int kDenseClasses = 100000;
 constexpr size_t kOneLineBytes = 100 * 1024 * 1024;
 constexpr int kRounds = 10;  // the best round counts: the others met a busy machine
 constexpr double kMegabyte = 1024.0 * 1024.0;
@@ -151,7 +154,7 @@ void MeasureInProcess(const Paths& headers, double megabytes)
     PrintSpeed("getc_unlocked loop", megabytes, getcSeconds, floorSeconds);
     PrintSpeed("ListHeaderClasses", megabytes, listSeconds, floorSeconds);
     PrintSpeed("ReadClassMembers", megabytes, membersSeconds, floorSeconds);
-    PrintSpeed("ReadHeaderClasses (both modes)", megabytes, allSeconds, floorSeconds);
+    PrintSpeed("ReadHeaderClasses (two readings)", megabytes, allSeconds, floorSeconds);
 }
 
 // The floor and ListHeaderClasses as child processes of their own over the
@@ -206,6 +209,12 @@ void CompareWithCtags(const TempDir& folder, const Paths& headers)
                 ListedClasses(headers));
 }
 
+void Flush(std::ofstream& out, const std::string& path)
+{
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+}
+
 // The same bytes as one file: where a file's opening no longer counts.
 std::string ConcatenatedFile(const TempDir& folder, const Paths& headers)
 {
@@ -213,8 +222,38 @@ std::string ConcatenatedFile(const TempDir& folder, const Paths& headers)
     std::ofstream out(path, std::ios::binary);
     for (const std::string& header : headers)
         out << std::ifstream(header, std::ios::binary).rdbuf();
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + path);
+    Flush(out, path);
+    return path;
+}
+
+// The same file with a carriage return before each line feed, as the headers
+// of the system's own platform were stored.
+std::string WithCarriageReturns(const TempDir& folder, const std::string& source)
+{
+    const std::string path = folder.Path("MachineCrLf.h");
+    std::ifstream in(source, std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        out << line << "\r\n";
+    Flush(out, path);
+    return path;
+}
+
+// Small classes one after another, seven members each: where the scanner's
+// work for each class and member counts most.
+std::string ClassDenseHeader(const TempDir& folder)
+{
+    const std::string path = folder.Path("Dense.h");
+    std::ofstream out(path, std::ios::binary);
+    for (int number = 0; number < kDenseClasses; ++number) {
+        const std::string name = "TDense" + std::to_string(number);
+        out << "class " << name << " : public TComponent\n{\npublic:\n    __fastcall " << name
+            << "(TComponent* AOwner);\n    void __fastcall Paint(void);\n    int __fastcall GetValue(void);\n"
+               "    void __fastcall SetValue(int Value);\n__published:\n"
+               "    __property int Value = {read=GetValue, write=SetValue};\n    __property OnClick;\n"
+               "    __property Align;\n};\n\n";
+    }
+    Flush(out, path);
     return path;
 }
 
@@ -228,7 +267,9 @@ void MeasureMachineHeaders(const TempDir& folder)
     std::printf("the machine's headers: every file under %s\n", MachineHeaderFolders().c_str());
     MeasureSet(folder, "the machine's headers, file by file", headers);
     CompareWithCtags(folder, headers);
-    MeasureSet(folder, "the machine's headers in one file", {ConcatenatedFile(folder, headers)});
+    const std::string oneFile = ConcatenatedFile(folder, headers);
+    MeasureSet(folder, "the machine's headers in one file", {oneFile});
+    MeasureSet(folder, "the machine's headers in one file, CRLF", {WithCarriageReturns(folder, oneFile)});
 }
 
 // The peak resident memory of this process, in MB. Not ru_maxrss: a spawned
@@ -300,7 +341,8 @@ int main(int argc, char** argv)
 
         const std::string generated = folder.Path("Generated.h");
         WriteGeneratedHeader(generated, static_cast<int>(kHeaderBytes / GeneratedClass(0).size()));
-        MeasureSet(folder, "generated component header", {generated});
+        MeasureSet(folder, "generated component header, CRLF", {generated});
+        MeasureSet(folder, "class-dense header", {ClassDenseHeader(folder)});
 
         MeasureMachineHeaders(folder);
         PrintMachineLoad("at end");

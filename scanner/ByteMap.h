@@ -13,9 +13,10 @@
 class TByteMap {
 public:
     enum Kind {
-        kStops,  // ';', '{', '}' and '/': what ends a statement or may open a comment
-        kLineFeeds,  // what ends a dropped line
-        kNonBlanks,  // what begins a statement
+        kSkipStops,  // ';', '{', '}', '/' and '#': what ends a statement or may hide its end
+        kTextStops,  // the same, line feeds and bytes 0: what a kept statement does not store as it stands
+        kNonBlanks,  // what begins a statement (a byte 0 reads as a space)
+        kLineFeeds,  // what ends a line comment or a preprocessor line
         kKinds,
     };
 
@@ -30,29 +31,13 @@ public:
     static std::vector<TMapBlocks> Forms();
 
     TByteMap();  // in the widest form
-    explicit TByteMap(TMapBlocks form);
+    explicit TByteMap(TMapBlocks form) : form_(form) {}
 
     // Maps the bytes from begin on, as many as fit and no further than end.
     void Map(const unsigned char* begin, const unsigned char* end);
     void Forget() { begin_ = end_ = nullptr; }
     bool Covers(const unsigned char* p) const { return p >= begin_ && p < end_; }
     const unsigned char* End() const { return end_; }
-
-    // The first byte of the kind from p on, or End(); p is in the map or at its end.
-    template <Kind kind>
-    const unsigned char* Next(const unsigned char* p) const
-    {
-        const std::size_t at = static_cast<std::size_t>(p - begin_);
-        std::size_t block = at / kBlock;
-        std::uint64_t bits = blocks_[block][kind] >> (at % kBlock);
-        if (bits != 0)
-            return p + std::countr_zero(bits);
-        // From the end on every bit is set, so the search stops there at the latest.
-        do
-            bits = blocks_[++block][kind];
-        while (bits == 0);
-        return begin_ + block * kBlock + std::countr_zero(bits);
-    }
 
     class TWalk;
 

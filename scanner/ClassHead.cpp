@@ -1,34 +1,26 @@
-// Class heads are judged by their first tokens only; the scanner does not parse
-// C++, so a head is "class" followed by anything that is not a declaration.
+// Class heads are judged by their first token, their terminator and the words
+// before the base clause; the scanner does not parse C++, so what stands
+// before the name (a "__declspec(...)", a PACKAGE macro) is simply passed over.
 #include "scanner/ClassHead.h"
 
 #include <cstring>
-#include <string_view>
-
-#include "scanner/Token.h"
 
 namespace {
 
-constexpr std::string_view kDeclspec = "__declspec";
-
-bool EndsWithSemicolon(const char* statement)
-{
-    const size_t length = std::strlen(statement);
-    return length > 0 && statement[length - 1] == ';';
-}
+constexpr std::string_view kFinal = "final";
 
 }  // namespace
 
-bool IsClassHeadStart(const std::string& firstToken, const char* statement)
+std::string_view ClassHeadName(std::string_view head)
 {
-    return firstToken == kClassKeyword && !EndsWithSemicolon(statement);
-}
-
-void ReadClassName(const char* statement, std::size_t offset, std::string& name)
-{
-    offset += NextToken(statement + offset, name);
-    if (std::string_view(name).starts_with(kDeclspec))
-        NextToken(statement + offset, name);
+    const std::string_view names = head.substr(0, FindSingleColon(head));
+    const std::string_view last = LastWord(names);
+    if (last == kFinal) {
+        const std::string_view before = LastWord(names.substr(0, static_cast<std::size_t>(last.data() - names.data())));
+        if (!before.empty())
+            return before;
+    }
+    return last;
 }
 
 bool ParseClassHead(const char* statement, std::string& name)
@@ -36,8 +28,9 @@ bool ParseClassHead(const char* statement, std::string& name)
     if (!MayOpenClass(statement))
         return false;
     const std::size_t offset = NextToken(statement, name);
-    if (!IsClassHeadStart(name, statement))
+    const std::size_t length = std::strlen(statement);
+    if (name != kClassKeyword || statement[length - 1] != '{')
         return false;
-    ReadClassName(statement, offset, name);
-    return true;
+    name = ClassHeadName(std::string_view(statement + offset, length - 1 - offset));
+    return !name.empty();
 }

@@ -1,16 +1,18 @@
 // The operations read the whole file with the statement reader and judge each
-// statement it hands on, the cut one after the last terminator included. The
-// reading of every class with its members feeds one reader of each mode from
-// the same bytes, since the two modes can cut a file into different statements,
-// and reads the file twice so that each class is handed on as soon as it is whole.
+// statement it hands on, the cut one after the last terminator included. A
+// class head is listed unless labels stood before it; the member collector
+// reads it, and the statements of a class, all the same. The reading of every
+// class with its members reads the file twice, so that each class is handed
+// on as soon as it is whole.
 #include "scanner/ClassScanner.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <span>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,25 +25,24 @@ namespace {
 
 // What a consumer that looks only for class heads wants read whole: texts
 // that begin with "class", or with a quote or a separator, which "class" may
-// yet follow.
-constexpr TWantedStarts kClassHeads = [] {
-    TWantedStarts starts{{}, kClassKeyword};
+// yet follow; the class lister lists no head that labels stood before.
+constexpr TWantedStarts ClassHeads(bool afterLabels)
+{
+    TWantedStarts starts{{}, kClassKeyword, afterLabels};
     for (std::size_t c = 0; c < starts.firstBytes.size(); ++c)
         starts.firstBytes[c] = c == '"' || IsSeparator(static_cast<unsigned char>(c));
     return starts;
-}();
+}
+constexpr TWantedStarts kListedHeads = ClassHeads(false);
+constexpr TWantedStarts kClassHeads = ClassHeads(true);
 
-// Inside the wanted class every statement may be a member.
-const TWantedStarts* WantedFor(bool collecting)
+// Inside a class every statement may be a member.
+const TWantedStarts* WantedFor(bool inClass)
 {
-    return collecting ? nullptr : &kClassHeads;
+    return inClass ? nullptr : &kClassHeads;
 }
 
-// A statement that ListHeaderClasses lists, with the name it lists.
-bool IsListedHead(const StatementReader& reader, std::string& name)
-{
-    return reader.BraceCount() != 0 && MayOpenClass(reader.Text()) && ParseClassHead(reader.Text(), name);
-}
+constexpr std::int64_t kOutsideEverything = std::numeric_limits<std::int64_t>::min();
 
 // Adds each listed name to a list, or to a count of names.
 template <typename TNames>
@@ -51,78 +52,116 @@ public:
 
     void Take(const StatementReader& reader)
     {
-        if (IsListedHead(reader, name_))
+        if (!reader.Labelled() && ParseClassHead(reader.Text(), name_))
             classes_.Add(name_);
     }
-    const TWantedStarts* Wanted() const { return &kClassHeads; }
+    const TWantedStarts* Wanted() const { return &kListedHeads; }
 
 private:
     TNames& classes_;
     std::string name_;
 };
 
+struct TMemberLists {
+    TStrings& Properties;
+    TStrings& Methods;
+};
+
 class TMemberReader {
 public:
     TMemberReader(const char* className, TStrings& properties, TStrings& methods)
-        : className_(className), properties_(properties), methods_(methods)
+        : className_(className), lists_{properties, methods}
     {
     }
 
     void Take(const StatementReader& reader)
     {
-        state_ = CollectMember(state_, reader.Text(), className_, properties_, methods_, tokens_);
+        open_.LeaveBefore(reader.Depth(), [](TMemberLists*) {});
+        if (ParseClassHead(reader.Text(), name_)) {
+            if (name_ == className_)
+                open_.Enter(reader.Depth(), &lists_);
+        } else if (TMemberLists* lists = open_.ListsAt(reader.Depth())) {
+            AddMember(reader.Text(), tokens_, lists->Properties, lists->Methods);
+        }
     }
-    const TWantedStarts* Wanted() const { return WantedFor(state_ == kInsideClass); }
+    const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
 
 private:
     const char* className_;
-    TStrings& properties_;
-    TStrings& methods_;
+    TMemberLists lists_;
+    TOpenClasses<TMemberLists> open_;
     MemberTokens tokens_;
-    int state_ = kOutsideClass;
+    std::string name_;
 };
 
-// One fingerprint for each time a name occurs, sorted: how often a name occurs
-// is told in little memory. Two names of one fingerprint only hold a class back
-// longer, never change what it is given.
-class TOccurrences {
+// How often each name stands in a head that the member collector reads, and
+// how often in one that is listed: one fingerprint for each such head, marked
+// when the head is listed, sorted, so that little memory tells both. Two names
+// of one fingerprint only hold a class back longer, never change what it is given.
+class THeadCounts {
 public:
-    void Add(const std::string& name) { fingerprints_.push_back(Fingerprint(name)); }
-    void Seal() { std::sort(fingerprints_.begin(), fingerprints_.end()); }
-    std::size_t Count() const { return fingerprints_.size(); }
-    std::size_t Of(const std::string& name) const
+    struct TCounts {
+        std::size_t Listed = 0;
+        std::size_t Heads = 0;
+    };
+
+    void Add(const std::string& name, bool listed) { marks_.push_back(Fingerprint(name) | listed); }
+    void Seal() { std::sort(marks_.begin(), marks_.end()); }
+    std::size_t Listed() const
     {
-        const auto [first, last] = std::equal_range(fingerprints_.begin(), fingerprints_.end(), Fingerprint(name));
-        return static_cast<std::size_t>(last - first);
+        return static_cast<std::size_t>(std::count_if(marks_.begin(), marks_.end(), IsListed));
+    }
+    TCounts Of(const std::string& name) const
+    {
+        const std::uint64_t unlisted = Fingerprint(name);
+        const auto [low, high] = Around(unlisted);
+        const auto first = std::lower_bound(low, high, unlisted);
+        const auto firstListed = std::lower_bound(first, high, unlisted | 1);
+        const auto last = std::upper_bound(firstListed, high, unlisted | 1);
+        return {static_cast<std::size_t>(last - firstListed), static_cast<std::size_t>(last - first)};
     }
 
 private:
-    static std::uint64_t Fingerprint(const std::string& name) { return std::hash<std::string>{}(name); }
+    using TMarkAt = std::vector<std::uint64_t>::const_iterator;
 
-    std::vector<std::uint64_t> fingerprints_;
+    // The marks of a fingerprint and their neighbours. Fingerprints spread
+    // evenly, so their place is guessed from their value and the search stays
+    // within a few cache lines, where a search of the whole would miss the
+    // cache at every step.
+    std::pair<TMarkAt, TMarkAt> Around(std::uint64_t unlisted) const
+    {
+        constexpr std::size_t kFirstReach = 16;
+        const std::size_t size = marks_.size();
+        const auto guess = static_cast<std::size_t>((static_cast<unsigned __int128>(unlisted) * size) >> 64);
+        for (std::size_t reach = kFirstReach;; reach *= 2) {
+            const std::size_t low = guess > reach ? guess - reach : 0;
+            const std::size_t high = std::min(size, guess + reach);
+            if ((low == 0 || marks_[low - 1] < unlisted) && (high == size || marks_[high] > (unlisted | 1)))
+                return {marks_.begin() + static_cast<std::ptrdiff_t>(low),
+                        marks_.begin() + static_cast<std::ptrdiff_t>(high)};
+        }
+    }
+
+    static std::uint64_t Fingerprint(const std::string& name) { return std::hash<std::string>{}(name) << 1; }
+    static bool IsListed(std::uint64_t mark) { return (mark & 1) != 0; }
+
+    std::vector<std::uint64_t> marks_;
 };
 
-// The first reading: how often each name is listed, and how often a class head
-// of member mode names it.
-struct THeadCounts {
-    TOccurrences Listed;
-    TOccurrences Heads;
-};
-
+// The first reading counts the heads.
 class THeadCounter {
 public:
-    explicit THeadCounter(TOccurrences& heads) : heads_(heads) {}
+    explicit THeadCounter(THeadCounts& counts) : counts_(counts) {}
     void Take(const StatementReader& reader)
     {
-        std::size_t offset = 0;
-        if (JudgeMemberStatement(reader.Text(), tokens_, offset) == MemberStatement::ClassHead)
-            heads_.Add(tokens_.name);
+        if (ParseClassHead(reader.Text(), name_))
+            counts_.Add(name_, !reader.Labelled());
     }
     const TWantedStarts* Wanted() const { return &kClassHeads; }
 
 private:
-    TOccurrences& heads_;
-    MemberTokens tokens_;
+    THeadCounts& counts_;
+    std::string name_;
 };
 
 // The second reading: the members of every listed name, gathered under the
@@ -138,37 +177,24 @@ public:
 
     bool Stopped() const { return stopped_; }
 
-    void TakeListed(const StatementReader& reader)
+    // A head as it stands is listed; every head, labels before it or not, gathers.
+    void Take(const StatementReader& reader)
     {
-        if (IsListedHead(reader, name_)) {
-            waiting_.push_back(name_);
+        Leave(reader.Depth());
+        if (ParseClassHead(reader.Text(), name_)) {
+            TMembers* members = Enter(reader.Depth());
+            if (!reader.Labelled())
+                waiting_.push_back({name_, members});
             HandOnReady();
+        } else if (TMembers* members = open_.ListsAt(reader.Depth())) {
+            AddMember(reader.Text(), tokens_, members->Properties, members->Methods);
         }
     }
-
-    void TakeMember(const StatementReader& reader)
-    {
-        std::size_t offset = 0;
-        switch (JudgeMemberStatement(reader.Text(), tokens_, offset)) {
-            case MemberStatement::PassedOver:
-                break;
-            case MemberStatement::ClassHead:
-                current_ = Enter(tokens_.name);
-                HandOnReady();
-                break;
-            case MemberStatement::Other:
-                if (current_)
-                    AddMember(reader.Text(), offset, tokens_, current_->Properties, current_->Methods);
-                break;
-        }
-    }
-
-    const TWantedStarts* ListingWanted() const { return &kClassHeads; }
-    const TWantedStarts* MemberWanted() const { return WantedFor(current_ != nullptr); }
+    const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
 
     void EndOfFile()
     {
-        current_ = nullptr;
+        Leave(kOutsideEverything);
         ended_ = true;
         HandOnReady();
     }
@@ -177,45 +203,64 @@ private:
     struct TMembers {
         TStringList Properties;
         TStringList Methods;
+        std::size_t Listed = 0;  // as the first reading counted them
+        std::size_t Heads = 0;
         std::size_t HeadsRead = 0;
+        std::size_t Open = 0;  // heads of the name whose braces the reading stands in
         std::size_t HandedOn = 0;
     };
+    struct TWaiting {
+        std::string Name;
+        TMembers* Members;
+    };
 
-    // The members of a name that is never listed are wanted by nobody.
-    TMembers* Enter(const std::string& name)
+    void Leave(std::int64_t depth)
     {
-        if (counts_.Listed.Of(name) == 0)
-            return nullptr;
-        TMembers& members = members_[name];
+        bool left = false;
+        open_.LeaveBefore(depth, [&](TMembers* members) {
+            --members->Open;
+            left = true;
+        });
+        if (left)
+            HandOnReady();
+    }
+
+    // The members of the head named name_; a name that is never listed is wanted by nobody.
+    TMembers* Enter(std::int64_t depth)
+    {
+        auto found = members_.find(name_);
+        if (found == members_.end()) {
+            const THeadCounts::TCounts counts = counts_.Of(name_);
+            if (counts.Listed == 0)
+                return nullptr;
+            found = members_.emplace(name_, TMembers{{}, {}, counts.Listed, counts.Heads}).first;
+        }
+        TMembers& members = found->second;
         ++members.HeadsRead;
+        ++members.Open;
+        open_.Enter(depth, &members);
         return &members;
     }
 
-    bool IsComplete(const std::string& name) const
+    bool IsComplete(const TMembers& members) const
     {
-        const std::size_t heads = counts_.Heads.Of(name);
-        if (ended_ || heads == 0)
-            return true;
-        const auto found = members_.find(name);
-        return found != members_.end() && found->second.HeadsRead >= heads && current_ != &found->second;
+        return ended_ || (members.HeadsRead >= members.Heads && members.Open == 0);
     }
 
     // The last listing of a name takes its members; each before it gets a copy.
     void HandOnReady()
     {
-        while (!stopped_ && !waiting_.empty() && IsComplete(waiting_.front())) {
-            THeaderClass read{std::move(waiting_.front()), {}, {}};
+        while (!stopped_ && !waiting_.empty() && IsComplete(*waiting_.front().Members)) {
+            TMembers& members = *waiting_.front().Members;
+            THeaderClass read{std::move(waiting_.front().Name), {}, {}};
             waiting_.pop_front();
-            if (const auto found = members_.find(read.Name); found != members_.end()) {
-                TMembers& members = found->second;
-                if (++members.HandedOn == counts_.Listed.Of(read.Name) && current_ != &members) {
-                    read.Properties = std::move(members.Properties);
-                    read.Methods = std::move(members.Methods);
-                    members_.erase(found);
-                } else {
-                    read.Properties = members.Properties;
-                    read.Methods = members.Methods;
-                }
+            if (++members.HandedOn == members.Listed && members.Open == 0) {
+                read.Properties = std::move(members.Properties);
+                read.Methods = std::move(members.Methods);
+                members_.erase(read.Name);
+            } else {
+                read.Properties = members.Properties;
+                read.Methods = members.Methods;
             }
             stopped_ = !take_(read);
         }
@@ -223,117 +268,67 @@ private:
 
     const THeadCounts& counts_;
     const std::function<bool(THeaderClass&)>& take_;
-    std::deque<std::string> waiting_;  // listed, not yet handed on
+    std::deque<TWaiting> waiting_;  // listed, not yet handed on
     std::unordered_map<std::string, TMembers> members_;
-    TMembers* current_ = nullptr;  // the listed class of the last head; none before the first
+    TOpenClasses<TMembers> open_;
     MemberTokens tokens_;
     std::string name_;
     bool ended_ = false;
     bool stopped_ = false;
 };
 
-// The consumer takes the statement, and says what it wants of the next.
-template <typename Consumer>
-void HandOn(StatementReader& reader, Consumer& consumer)
+// Hands each statement of the file to the consumer, which says what it wants
+// of the next, until the end or until told to stop; gives false when stopped.
+template <typename Consumer, typename Stop>
+bool ReadStatements(TextModeReader& file, Consumer& consumer, Stop stopped)
 {
-    consumer.Take(reader);
+    StatementReader reader;
     reader.WantOnly(consumer.Wanted());
+    while (!file.AtEnd() && !stopped()) {
+        if (IsHandedOn(reader.ReadStatement(file))) {
+            consumer.Take(reader);
+            reader.WantOnly(consumer.Wanted());
+        }
+    }
+    return !stopped();
 }
 
 template <typename Consumer>
-void ReadStatements(const char* fileName, StatementMode mode, Consumer& consumer)
+void ReadStatements(const char* fileName, Consumer& consumer)
 {
     TextModeReader file(fileName);
-    if (!file.IsOpen())
-        return;
-    StatementReader reader(mode);
-    reader.WantOnly(consumer.Wanted());
-    while (!file.AtEnd()) {
-        if (IsHandedOn(reader.ReadHandedOn(file)))
-            HandOn(reader, consumer);
-    }
+    if (file.IsOpen())
+        ReadStatements(file, consumer, [] { return false; });
 }
-
-template <typename Consumer>
-void Feed(StatementReader& reader, std::span<const unsigned char> bytes, Consumer& consumer)
-{
-    const unsigned char* next = bytes.data();
-    const unsigned char* const end = next + bytes.size();
-    while (next != end) {
-        if (reader.ScanHandedOn(next, end))
-            HandOn(reader, consumer);
-    }
-}
-
-template <typename Consumer>
-void FeedEndOfFile(StatementReader& reader, Consumer& consumer)
-{
-    if (IsHandedOn(reader.EndOfFile()))
-        consumer.Take(reader);
-}
-
-// Hands the listing reader's statements to one consumer and the member
-// reader's to another, from one pass over the file's bytes, since the two modes
-// can cut a file into different statements. Stops early when told to.
-template <typename Listing, typename Member, typename Stop>
-void ReadInBothModes(TextModeReader& file, Listing& listing, Member& member, Stop stopped)
-{
-    StatementReader listingReader(StatementMode::ClassListing);
-    StatementReader memberReader(StatementMode::Member);
-    listingReader.WantOnly(listing.Wanted());
-    memberReader.WantOnly(member.Wanted());
-    for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty() && !stopped(); bytes = file.Peek()) {
-        Feed(listingReader, bytes, listing);
-        Feed(memberReader, bytes, member);
-        file.Skip(bytes.size());
-    }
-    if (stopped() || !file.ReadFailure().empty())
-        return;
-    FeedEndOfFile(listingReader, listing);
-    FeedEndOfFile(memberReader, member);
-}
-
-// Adapts one of TClassStream's two sides to the consumer shape Feed takes.
-template <void (TClassStream::*Side)(const StatementReader&), const TWantedStarts* (TClassStream::*Wants)() const>
-struct TStreamSide {
-    TClassStream& Stream;
-    void Take(const StatementReader& reader) { (Stream.*Side)(reader); }
-    const TWantedStarts* Wanted() const { return (Stream.*Wants)(); }
-};
 
 }  // namespace
 
 void ListHeaderClasses(const char* fileName, TStrings& classes)
 {
     TClassLister<TStrings> lister(classes);
-    ReadStatements(fileName, StatementMode::ClassListing, lister);
+    ReadStatements(fileName, lister);
 }
 
 void ReadClassMembers(const char* fileName, const char* className, TStrings& properties, TStrings& methods)
 {
     TMemberReader collector(className, properties, methods);
-    ReadStatements(fileName, StatementMode::Member, collector);
+    ReadStatements(fileName, collector);
 }
 
 std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THeaderClass&)>& take)
 {
     THeadCounts counts;
-    TClassLister<TOccurrences> listedCounter(counts.Listed);
-    THeadCounter headCounter(counts.Heads);
-    ReadInBothModes(file, listedCounter, headCounter, [] { return false; });
+    THeadCounter counter(counts);
+    ReadStatements(file, counter, [] { return false; });
     if (!file.ReadFailure().empty())
         return 0;
-    counts.Listed.Seal();
-    counts.Heads.Seal();
+    counts.Seal();
 
     file.Rewind();
     TClassStream stream(counts, take);
-    TStreamSide<&TClassStream::TakeListed, &TClassStream::ListingWanted> listing{stream};
-    TStreamSide<&TClassStream::TakeMember, &TClassStream::MemberWanted> member{stream};
-    ReadInBothModes(file, listing, member, [&] { return stream.Stopped(); });
-    if (file.ReadFailure().empty())
+    if (ReadStatements(file, stream, [&] { return stream.Stopped(); }) && file.ReadFailure().empty())
         stream.EndOfFile();
-    return counts.Listed.Count();
+    return counts.Listed();
 }
 
 std::vector<THeaderClass> ReadHeaderClasses(const char* fileName)

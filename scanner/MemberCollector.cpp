@@ -1,78 +1,98 @@
-// What counts as a member is decided by the first tokens and a substring search,
-// not by parsing: a "__property" statement gives its name, and any statement
-// that mentions "__fastcall" is a method, taken whole.
+// What counts as a member is decided by the first token and a search for
+// whole words, not by parsing: a "__property" statement gives its name, and a
+// statement with a "__fastcall" that is no pointer's is a method.
 #include "scanner/MemberCollector.h"
 
-#include <cstring>
-#include <string_view>
+#include <algorithm>
 
-#include "scanner/ClassHead.h"
 #include "scanner/Token.h"
 
 namespace {
 
 constexpr std::string_view kPropertyKeyword = "__property";
-constexpr const char* kFastcall = "__fastcall";
+constexpr std::string_view kFastcall = "__fastcall";
+constexpr std::string_view kFriend = "friend";
 constexpr std::string_view kTypedefKeyword = "typedef";
 constexpr std::string_view kExternKeyword = "extern";
+constexpr std::string_view kPropertyNameEnds = "={[;";
 
-bool IsPassedOver(const std::string& first)
+// The byte next to a word past any white space, or 0 at the text's end.
+unsigned char ByteBefore(std::string_view text, std::size_t at)
 {
-    return first == kTypedefKeyword || first == kExternKeyword;
+    while (at > 0 && IsWhiteSpace(static_cast<unsigned char>(text[at - 1])))
+        --at;
+    return at == 0 ? 0 : static_cast<unsigned char>(text[at - 1]);
 }
 
-// The property's name, or the type where the statement gives no usable name;
-// a "*" or "&" standing alone joins the type.
-const std::string& PropertyEntry(const char* statement, std::size_t offset, MemberTokens& tokens)
+unsigned char ByteAfter(std::string_view text, std::size_t at)
 {
-    offset += NextToken(statement + offset, tokens.type);
-    offset += NextToken(statement + offset, tokens.name);
-    if (tokens.name == "*" || tokens.name == "&") {
-        tokens.type += tokens.name;
-        NextToken(statement + offset, tokens.name);
+    while (at < text.size() && IsWhiteSpace(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at == text.size() ? 0 : static_cast<unsigned char>(text[at]);
+}
+
+// The ')' that closes the '(' at open, or npos.
+std::size_t ClosingParenthesis(std::string_view text, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+        depth += (text[at] == '(') - (text[at] == ')');
+        if (depth == 0)
+            return at;
     }
-    const bool usable = !tokens.name.empty() && tokens.name != ";" && tokens.name != "=";
-    return usable ? tokens.name : tokens.type;
+    return std::string_view::npos;
 }
 
 }  // namespace
 
-MemberStatement JudgeMemberStatement(const char* statement, MemberTokens& tokens, std::size_t& offset)
+std::string_view PropertyName(std::string_view declaration)
 {
-    offset = NextToken(statement, tokens.first);
-    if (IsPassedOver(tokens.first))
-        return MemberStatement::PassedOver;
-    if (IsClassHeadStart(tokens.first, statement)) {
-        ReadClassName(statement, offset, tokens.name);
-        return MemberStatement::ClassHead;
-    }
-    return MemberStatement::Other;
+    const std::size_t end = declaration.find_first_of(kPropertyNameEnds);
+    if (end != std::string_view::npos && declaration[end] == '[')
+        return {};
+    const std::string_view word = LastWord(declaration.substr(0, end));
+    if (word.empty() || word.back() == '*' || word.back() == '&')
+        return {};
+    return word.substr(word.find_first_not_of("*&"));
 }
 
-void AddMember(const char* statement, std::size_t offset, MemberTokens& tokens, TStrings& properties, TStrings& methods)
+std::size_t FindMethodConvention(std::string_view statement)
 {
-    if (tokens.first == kPropertyKeyword)
-        properties.Add(PropertyEntry(statement, offset, tokens));
-    else if (std::strstr(statement, kFastcall))
-        methods.Add(statement);
+    if (FindWord(statement, kFriend) != std::string_view::npos)
+        return std::string_view::npos;
+    for (std::size_t at = FindWord(statement, kFastcall); at != std::string_view::npos;
+         at = FindWord(statement, kFastcall, at + 1)) {
+        if (ByteBefore(statement, at) != '(' && ByteAfter(statement, at + kFastcall.size()) != '(')
+            return at;
+    }
+    return std::string_view::npos;
 }
 
-int CollectMember(int state, const char* statement, const char* className, TStrings& properties, TStrings& methods,
-                  MemberTokens& tokens)
+std::string MethodDeclaration(std::string_view method)
 {
-    if (state == kOutsideClass && !MayOpenClass(statement))
-        return kOutsideClass;  // only a class head could change anything
-    std::size_t offset = 0;
-    switch (JudgeMemberStatement(statement, tokens, offset)) {
-        case MemberStatement::PassedOver:
-            return state;
-        case MemberStatement::ClassHead:
-            return tokens.name == className ? kInsideClass : kOutsideClass;
-        case MemberStatement::Other:
-            break;
+    if (method.empty() || method.back() != '{')
+        return std::string(method);
+    std::size_t end = method.size() - 1;
+    const std::size_t convention = FindMethodConvention(method);
+    const std::size_t open = method.find('(', convention == std::string_view::npos ? 0 : convention);
+    const std::size_t close = open == std::string_view::npos ? open : ClosingParenthesis(method, open);
+    if (close != std::string_view::npos)
+        end = std::min(end, FindSingleColon(method, close));
+    while (end > 0 && IsWhiteSpace(static_cast<unsigned char>(method[end - 1])))
+        --end;
+    return std::string(method.substr(0, end)) + ';';
+}
+
+void AddMember(const char* statement, MemberTokens& tokens, TStrings& properties, TStrings& methods)
+{
+    const std::size_t offset = NextToken(statement, tokens.first);
+    if (tokens.first == kTypedefKeyword || tokens.first == kExternKeyword)
+        return;
+    if (tokens.first == kPropertyKeyword) {
+        const std::string_view name = PropertyName(statement + offset);
+        if (!name.empty())
+            properties.Add(std::string(name));
+    } else if (FindMethodConvention(statement) != std::string_view::npos) {
+        methods.Add(MethodDeclaration(statement));
     }
-    if (state == kOutsideClass)
-        return kOutsideClass;
-    AddMember(statement, offset, tokens, properties, methods);
-    return kInsideClass;
 }

@@ -1,126 +1,67 @@
-// The statement reader takes the text reader's buffer in runs. Most
-// statements are of no use to the consumer, which says so by their first
-// bytes: those, and dropped lines, are walked on a byte map from one stop to
-// the next, in one loop, nothing stored. Inside a kept statement most bytes
-// only get stored: they are copied sixty-four at a time, the block's bytes
-// that need a test found once as one bit each (sixteen at a time near the end
-// of the bytes in hand); comments are searched with memchr. The order of the
-// tests in ScanStatement is what decides the odd cases (a brace right after a
-// comment is not counted, a '#' after a comment is text).
+// The statement reader takes the text reader's buffer in runs, walking a byte
+// map from one byte that matters to the next: blanks before a statement, the
+// bytes a kept statement stores as they stand, and the whole of a statement
+// that no one wants, line comments and preprocessor lines are passed in one
+// search each; comments are searched with memchr. A line break or a comment
+// between two bytes that are not blank leaves one space in the text. Labels
+// at a statement's front are passed where they stand, or taken off the whole
+// text where the bytes in hand end inside one.
 #include "scanner/StatementReader.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
-#include "platform/text/ByteChunk.h"
 #include "scanner/Token.h"
 
 namespace {
 
-constexpr int kEndOfFile = TextModeReader::kEndOfFile;
+constexpr unsigned char kSpace = ' ';
+constexpr std::string_view kLabels[] = {"public:", "private:", "protected:", "__published:"};
+constexpr std::ptrdiff_t kLabelUntold = -1;
 
-// What class-listing mode counts.
-constexpr bool IsBrace(int c)
+// The length of the access label that the bytes from p begin with, 0 when
+// they begin with none, or kLabelUntold when they end before it is told.
+std::ptrdiff_t LabelAt(const unsigned char* p, const unsigned char* end)
 {
-    return c == '{' || c == '}';
-}
-constexpr std::string_view kRemovedLabels[] = {"public:", "private:", "protected:"};
-constexpr size_t kLongestLabel =
-    std::max({kRemovedLabels[0].size(), kRemovedLabels[1].size(), kRemovedLabels[2].size()});
-constexpr size_t kByteValues = 256;
-
-// Once a statement has begun, every other byte only gets stored. A '*' needs a
-// test only right after a '/', which the '/' itself takes care of; a ':' only in
-// member mode, while the text is short enough to become a label.
-constexpr std::string_view kTested = "{};/\n";
-constexpr unsigned char kColon = ':';
-
-// The same for the bytes taken one at a time; ':' goes the slow way in both modes.
-constexpr std::array<bool, kByteValues> kStoredOnly = [] {
-    std::array<bool, kByteValues> stored{};
-    stored.fill(true);
-    for (unsigned char c : kTested)
-        stored[c] = false;
-    stored[kColon] = false;
-    return stored;
-}();
-
-constexpr size_t kChunk = kByteChunk;
-using TChunk = TByteChunk;
-constexpr size_t kBlock = 4 * kChunk;  // one bit a byte in a 64-bit word
-constexpr unsigned kBlockChunks = kBlock / kChunk;
-
-// A lane of all ones where the chunk holds a tested byte; unrolled into one
-// comparison with a constant per tested byte.
-template <size_t... Index>
-auto TestedLanes(TChunk chunk, std::index_sequence<Index...>)
-{
-    return ((chunk == kTested[Index]) | ...);
+    if (p == end || (*p != 'p' && *p != '_'))  // what every label begins with
+        return p == end ? kLabelUntold : 0;
+    for (std::string_view label : kLabels) {
+        const std::size_t inHand = std::min(label.size(), static_cast<std::size_t>(end - p));
+        if (p[inHand - 1] == static_cast<unsigned char>(label[inHand - 1]) && std::memcmp(p, label.data(), inHand) == 0)
+            return inHand == label.size() ? static_cast<std::ptrdiff_t>(label.size()) : kLabelUntold;
+    }
+    return 0;
 }
 
-auto TestedLanes(TChunk chunk, bool colonTested)
+// White space but the line feed, and the byte 0 that reads as a space: what
+// may stand before a '#' that begins a preprocessor line.
+constexpr bool IsLineBlank(unsigned char c)
 {
-    auto lanes = TestedLanes(chunk, std::make_index_sequence<kTested.size()>());
-    if (colonTested)
-        lanes |= chunk == kColon;
-    return lanes;
+    return c != '\n' && (c == 0 || IsWhiteSpace(c));
 }
 
-// Where the first byte of the chunk that needs a test stands, or kChunk.
-unsigned FirstTested(TChunk chunk, bool colonTested)
+const unsigned char* Find(const unsigned char* p, const unsigned char* end, unsigned char c)
 {
-    return FirstLane(TestedLanes(chunk, colonTested));
-}
-
-// Bit i set where block[i] needs a test.
-std::uint64_t TestedBits(const unsigned char* block, bool colonTested)
-{
-    std::uint64_t bits = 0;
-    for (unsigned i = 0; i < kBlockChunks; ++i)
-        bits |= std::uint64_t{LaneBits(TestedLanes(LoadChunk(block + i * kChunk), colonTested))} << (i * kChunk);
-    return bits;
-}
-
-void CopyBlock(char* to, const unsigned char* from)
-{
-    for (unsigned i = 0; i < kBlockChunks; ++i)
-        StoreChunk(to + i * kChunk, LoadChunk(from + i * kChunk));
-}
-
-// Where the first byte of the chunk that is not white space stands, or kChunk.
-unsigned FirstNonBlank(TChunk chunk)
-{
-    constexpr unsigned char kFirstControlBlank = '\t';
-    constexpr unsigned char kControlBlanks = '\r' - '\t';
-    const auto blank = (chunk == ' ') | (static_cast<TChunk>(chunk - kFirstControlBlank) <= kControlBlanks);
-    return FirstLane(~blank);
-}
-
-const unsigned char* Find(const unsigned char* next, const unsigned char* end, unsigned char c)
-{
-    const void* found = std::memchr(next, c, end - next);
+    const void* found = std::memchr(p, c, static_cast<std::size_t>(end - p));
     return found ? static_cast<const unsigned char*>(found) : end;
 }
 
-// Moves next past the "*/" that closes a comment, or to end when the bytes run
-// out first; previous is the byte before next, 0 at the comment's start, so
-// that the '*' of the opening "/*" does not count and "/*/" stays open.
-bool PassComment(const unsigned char*& next, const unsigned char* end, int& previous)
+// Moves p past the "*/" that closes a comment, or to end when the bytes run
+// out first; previous is the byte before p, 0 at the comment's start, so that
+// the '*' of the opening "/*" does not count and "/*/" stays open.
+bool PassComment(const unsigned char*& p, const unsigned char* end, int& previous)
 {
-    while (next != end) {
-        const unsigned char* slash = Find(next, end, '/');
+    while (p != end) {
+        const unsigned char* const slash = Find(p, end, '/');
         if (slash == end) {
             previous = end[-1];
-            next = end;
+            p = end;
             return false;
         }
-        const int before = slash == next ? previous : slash[-1];
-        next = slash + 1;
+        const int before = slash == p ? previous : slash[-1];
+        p = slash + 1;
         previous = '/';
         if (before == '*')
             return true;
@@ -128,147 +69,12 @@ bool PassComment(const unsigned char*& next, const unsigned char* end, int& prev
     return false;
 }
 
-// The statement's text while a scan runs, held in locals: the stores into the
-// text could alias the reader's members. Past the limit the length stays
-// there, and what is stored overwrites itself.
-struct TTextInHand {
-    char* text;
-    size_t length;
-    bool tooLong;
-
-    void Grow(size_t count)
-    {
-        length += count;
-        if (length > kStatementLimit) {
-            tooLong = true;
-            length = kStatementLimit;
-        }
-    }
-
-    void Store(unsigned char c)
-    {
-        text[length] = static_cast<char>(c);
-        Grow(1);
-    }
-};
-
-// Passes over the white space before a statement; gives where it stops.
-const unsigned char* PassBlanks(const unsigned char* p, const unsigned char* end)
-{
-    for (unsigned blanks = kChunk; blanks == kChunk && static_cast<size_t>(end - p) >= kChunk; p += blanks) {
-        TChunk chunk;
-        std::memcpy(&chunk, p, kChunk);
-        blanks = FirstNonBlank(chunk);
-    }
-    while (p != end && IsWhiteSpace(*p))
-        ++p;
-    return p;
-}
-
-// What a run stopped at may need nothing but to be stored (a ':' too far into
-// the text to end a label, a '/' that opens no comment), or passed over (a
-// line feed).
-bool IsPlainInRun(const unsigned char* p, const unsigned char* end, const TTextInHand& hand)
-{
-    const unsigned char c = *p;
-    const bool plainColon = c == kColon && hand.length >= kLongestLabel;
-    const bool plainSlash = c == '/' && p + 1 != end && p[1] != '/' && p[1] != '*';
-    return c == '\n' || plainColon || plainSlash;
-}
-
-// Stores the bytes that need no test, copying whole blocks and chunks ahead into the room
-// the text keeps past the limit, and passes over line feeds; gives where it
-// stops, at a byte that needs a test or at end.
-const unsigned char* StoreUntested(const unsigned char* p, const unsigned char* end, TTextInHand& hand, bool member)
-{
-    // A block's bits are found once; its bytes are copied whole and again from
-    // past each line feed, which the text leaves out.
-    while (static_cast<size_t>(end - p) >= kBlock) {
-        const unsigned char* const block = p;
-        std::uint64_t tested = TestedBits(block, member && hand.length < kLongestLabel);
-        CopyBlock(hand.text + hand.length, block);  // the length is at most the limit
-        size_t copied = 0;  // block[copied] stands at hand.text + hand.length
-        for (;;) {
-            if (tested == 0) {
-                hand.Grow(kBlock - copied);
-                p = block + kBlock;
-                break;
-            }
-            const size_t at = std::countr_zero(tested);
-            tested &= tested - 1;
-            hand.Grow(at - copied);
-            p = block + at;
-            if (!IsPlainInRun(p, end, hand))
-                return p;
-            copied = at + 1;
-            if (*p++ != '\n') {
-                hand.Grow(1);  // already copied with the block
-                continue;
-            }
-            if (static_cast<size_t>(end - p) < kBlock)
-                break;
-            CopyBlock(hand.text + hand.length, p);
-        }
-    }
-    while (static_cast<size_t>(end - p) >= kChunk) {
-        TChunk chunk;
-        std::memcpy(&chunk, p, kChunk);
-        std::memcpy(hand.text + hand.length, &chunk, kChunk);  // the length is at most the limit
-        const unsigned stored = FirstTested(chunk, member && hand.length < kLongestLabel);
-        p += stored;
-        hand.Grow(stored);
-        if (stored == kChunk)
-            continue;
-        if (!IsPlainInRun(p, end, hand))
-            return p;
-        if (*p++ != '\n')
-            hand.Grow(1);  // already copied with the chunk
-    }
-    for (; p != end && kStoredOnly[*p]; ++p)
-        hand.Store(*p);
-    return p;
-}
-
-bool IsRemovedLabel(std::string_view text)
-{
-    for (std::string_view label : kRemovedLabels) {
-        if (text == label)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-int SkipBlockComment(TextModeReader& file)
-{
-    int previous = 0;
-    for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty(); bytes = file.Peek()) {
-        const unsigned char* next = bytes.data();
-        const bool closed = PassComment(next, bytes.data() + bytes.size(), previous);
-        file.Skip(next - bytes.data());
-        if (closed)
-            return file.Get();
-    }
-    return kEndOfFile;
-}
-
-StatementReader::StatementReader(StatementMode mode)
-    : mode_(mode), text_(std::make_unique_for_overwrite<char[]>(kStatementLimit + kBlock))
+StatementReader::StatementReader() : text_(std::make_unique_for_overwrite<char[]>(kStatementLimit + 1))
 {
     text_[0] = '\0';
     MakeStarts();
-}
-
-inline void StatementReader::Begin()
-{
-    length_ = 0;
-    previous_ = 0;
-    phase_ = Phase::Start;
-    tooLong_ = false;
-    kept_ = true;
-    wordPending_ = false;
-    ended_ = false;
 }
 
 void StatementReader::WantOnly(const TWantedStarts* starts)
@@ -279,47 +85,86 @@ void StatementReader::WantOnly(const TWantedStarts* starts)
     MakeStarts();
 }
 
-// A '/' may yet open a comment that takes it back, a 'p' may yet become a
-// label that is removed: what follows them may be wanted.
 void StatementReader::MakeStarts()
 {
-    if (!wanted_)
-        stored_.fill(Start::Kept);
-    else
-        std::transform(wanted_->firstBytes.begin(), wanted_->firstBytes.end(), stored_.begin(),
-                       [](bool wanted) { return wanted ? Start::Kept : Start::Unwanted; });
-    if (wanted_ && !wanted_->word.empty()) {
-        Start& wordFirst = stored_[static_cast<unsigned char>(wanted_->word[0])];
+    if (!wanted_) {
+        starts_.fill(Start::Kept);
+        return;
+    }
+    std::transform(wanted_->firstBytes.begin(), wanted_->firstBytes.end(), starts_.begin(),
+                   [](bool wanted) { return wanted ? Start::Kept : Start::Unwanted; });
+    if (!wanted_->word.empty()) {
+        Start& wordFirst = starts_[static_cast<unsigned char>(wanted_->word[0])];
         if (wordFirst == Start::Unwanted)
-            wordFirst = wanted_->word.size() > 1 ? Start::Word : Start::Kept;
+            wordFirst = Start::Word;
     }
-    stored_['/'] = Start::Kept;
-    if (mode_ == StatementMode::Member)
-        stored_['p'] = Start::Kept;
-    starts_ = stored_;
-    starts_['#'] = Start::DroppedLine;
-    starts_['/'] = Start::Slash;
 }
 
-bool StatementReader::BeginsWithWord(const char* text, std::size_t length) const
+// A text that the bytes in hand could not tell from a label is told here, when
+// it is whole: its labels and the blanks after them go.
+void StatementReader::PassLabels()
 {
-    return std::string_view(text, length).starts_with(wanted_->word);
+    const auto* text = reinterpret_cast<const unsigned char*>(text_.get());
+    const unsigned char* const end = text + length_;
+    const unsigned char* p = text;
+    for (std::ptrdiff_t label = LabelAt(p, end); label > 0; label = LabelAt(p, end)) {
+        p += label;
+        while (p != end && IsWhiteSpace(*p))
+            ++p;
+        labelled_ = true;
+    }
+    length_ = static_cast<std::size_t>(end - p);
+    std::memmove(text_.get(), p, length_);
 }
 
-// A statement that begins at first with the word's first byte: up to a line
-// feed or a '/' (which may begin a comment or a line comment), its bytes are
-// its text, so most are judged at once, by the first byte that differs from
-// the word; the others are kept and judged by their text as it grows.
-inline StatementReader::Start StatementReader::JudgeWord(const unsigned char* first, const unsigned char* end) const
+// The text begins as the consumer wants; an empty one says nothing against it.
+bool StatementReader::IsWanted() const
 {
+    if (!wanted_)
+        return true;
+    if (labelled_ && !wanted_->afterLabels)
+        return false;
+    if (length_ == 0)
+        return true;
     const std::string_view word = wanted_->word;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (first + i == end || first[i] == '\n' || first[i] == '/')
-            return Start::Word;
+    return wanted_->firstBytes[static_cast<unsigned char>(text_[0])] ||
+           (!word.empty() && std::string_view(text_.get(), length_).starts_with(word));
+}
+
+// Up to the end of the bytes in hand, a statement's first bytes are its text
+// when they are the word's: any byte that differs, a line break or a comment
+// among them included, makes a text that does not begin with the word.
+inline bool StatementReader::IsKept(const unsigned char* first) const
+{
+    const Start start = starts_[*first];
+    if (start != Start::Word)
+        return start == Start::Kept;
+    const std::string_view word = wanted_->word;
+    const std::size_t inHand = std::min(word.size(), static_cast<std::size_t>(end_ - first));
+    for (std::size_t i = 1; i < inHand; ++i) {
         if (first[i] != static_cast<unsigned char>(word[i]))
-            return Start::Unwanted;
+            return false;
     }
-    return Start::Kept;
+    return true;
+}
+
+// Nothing but blanks between the last line feed (or the file's start) and p,
+// told by the bytes themselves, whatever they were read as.
+inline bool StatementReader::AtLineStart(const unsigned char* p) const
+{
+    while (p != begin_ && IsLineBlank(p[-1]))
+        --p;
+    return p == begin_ ? lineStart_ : p[-1] == '\n';
+}
+
+inline void StatementReader::Begin()
+{
+    length_ = 0;
+    tooLong_ = false;
+    labelled_ = false;
+    gap_ = false;
+    phase_ = Phase::Start;
+    ended_ = false;
 }
 
 inline void StatementReader::End(StatementOutcome outcome)
@@ -329,295 +174,286 @@ inline void StatementReader::End(StatementOutcome outcome)
     ended_ = true;
 }
 
+inline void StatementReader::Terminate(unsigned char terminator)
+{
+    statementDepth_ = depth_;
+    depth_ += (terminator == '{') - (terminator == '}');
+}
+
+void StatementReader::EndKept(StatementOutcome outcome)
+{
+    PassLabels();
+    if (tooLong_)
+        outcome = StatementOutcome::TooLong;
+    else if (!IsWanted())
+        outcome = StatementOutcome::Unwanted;
+    End(outcome);
+}
+
+// The bytes go into the text as they stand, after the one space that a line
+// break or a comment leaves between two bytes that are not blank.
+void StatementReader::Store(const unsigned char* from, const unsigned char* to)
+{
+    if (from == to)
+        return;
+    if (gap_) {
+        gap_ = false;
+        if (length_ != 0 && !IsWhiteSpace(static_cast<unsigned char>(text_[length_ - 1])) && !IsWhiteSpace(*from))
+            Store(&kSpace, &kSpace + 1);
+    }
+    std::size_t count = static_cast<std::size_t>(to - from);
+    if (count > kStatementLimit - length_) {
+        tooLong_ = true;
+        count = kStatementLimit - length_;
+    }
+    std::memcpy(text_.get() + length_, from, count);
+    length_ += count;
+}
+
+void StatementReader::SlashIsText()
+{
+    if (phase_ == Phase::Start)
+        phase_ = starts_['/'] == Start::Unwanted ? Phase::Skip : Phase::Text;
+    if (phase_ == Phase::Text)
+        StoreByte('/');
+}
+
 StatementOutcome StatementReader::ReadStatement(TextModeReader& file)
-{
-    return Read(file, false);
-}
-
-StatementOutcome StatementReader::ReadHandedOn(TextModeReader& file)
-{
-    return Read(file, true);
-}
-
-StatementOutcome StatementReader::Read(TextModeReader& file, bool passOver)
 {
     for (std::span<const unsigned char> bytes = file.Peek(); !bytes.empty(); bytes = file.Peek()) {
         const unsigned char* next = bytes.data();
-        const bool ended = Scan(next, bytes.data() + bytes.size(), passOver);
-        file.Skip(next - bytes.data());
+        const bool ended = Scan(next, bytes.data() + bytes.size());
+        file.Skip(static_cast<std::size_t>(next - bytes.data()));
         if (ended)
             return outcome_;
     }
     return EndOfFile();
 }
 
-bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end, bool passOver)
+bool StatementReader::Scan(const unsigned char*& next, const unsigned char* end)
 {
     if (ended_)
         Begin();
-    if (next != stoppedAt_ || end != stoppedBefore_)
+    if (next != stoppedAt_ || end != end_)
         map_.Forget();
+    begin_ = next;
+    end_ = end;
     const unsigned char* p = next;
     while (p != end && !ended_) {
-        switch (phase_) {
-            case Phase::Start:
-                p = ScanStarts(p, Mapped(p, end), passOver);
-                break;
-            case Phase::Statement:
-            case Phase::AfterComment:
-                p = kept_ ? ScanStatement(p, end) : ScanUnwanted(p, Mapped(p, end));
-                break;
-            case Phase::Comment:
-                if (PassComment(p, end, commentPrevious_))
-                    phase_ = Phase::AfterComment;
-                break;
-            case Phase::DroppedLine:
-                p = PassDroppedLine(p, Mapped(p, end));
-                break;
-        }
-        if (passOver && ended_ && !IsHandedOn(outcome_))
+        if (hidden_ != Hidden::None)
+            p = PassHidden(p);
+        else if (phase_ == Phase::Text)
+            p = ScanText(p, Mapped(p));
+        else
+            p = ScanSkipping(p, Mapped(p));
+        if (ended_ && !IsHandedOn(outcome_))
             Begin();
     }
+    lineStart_ = AtLineStart(p);
+    if (p != begin_)
+        last_ = p[-1];
     stoppedAt_ = next = p;
-    stoppedBefore_ = end;
     return ended_;
-}
-
-// The end of the map from p on, made when p lies past the map in hand.
-inline const unsigned char* StatementReader::Mapped(const unsigned char* p, const unsigned char* end)
-{
-    if (!map_.Covers(p))
-        map_.Map(p, end);
-    return map_.End();
-}
-
-const unsigned char* StatementReader::PassDroppedLine(const unsigned char* p, const unsigned char* end)
-{
-    p = map_.Next<TByteMap::kLineFeeds>(p);
-    if (p == end)
-        return end;
-    End(StatementOutcome::Dropped);
-    return p + 1;
 }
 
 StatementOutcome StatementReader::EndOfFile()
 {
     if (ended_)
         Begin();
-    if (phase_ == Phase::DroppedLine)
-        End(StatementOutcome::Dropped);
-    else if (!kept_ || (wordPending_ && !BeginsWithWord(text_.get(), length_)))
+    if (hidden_ == Hidden::Slash)
+        SlashIsText();
+    hidden_ = Hidden::None;
+    statementDepth_ = depth_;
+    if (phase_ == Phase::Skip)
         End(StatementOutcome::Unwanted);
     else
-        End(tooLong_ ? StatementOutcome::TooLong : StatementOutcome::Cut);
+        EndKept(StatementOutcome::Cut);
     return outcome_;
 }
 
-// Most statements are not wanted and most dropped lines are plain: both are
-// read here from their first byte to their end, and the next begun, without
-// leaving the loop when they are passed over. No blank and no byte that
-// begins a statement not wanted is a stop, so its end is searched for from
-// where the previous one ended while its first byte is judged. Gives where it
-// stopped: where a kept statement or a comment begins, where a statement
-// ended when it is not passed over, or at end, the end of the map.
-const unsigned char* StatementReader::ScanStarts(const unsigned char* p, const unsigned char* end, bool passOver)
+// The end of the map from p on, made when p lies past the map in hand.
+inline const unsigned char* StatementReader::Mapped(const unsigned char* p)
 {
-    const std::int64_t braceStep = mode_ == StatementMode::ClassListing;
-    std::int64_t braces = braceCount_;
-    TByteMap::TWalk walk(map_, p);
-    while (p != end) {
-        const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
-        if (first == end) {
-            p = end;
-            break;
-        }
-        Start start = starts_[*first];
-        if (start == Start::Word)
-            start = JudgeWord(first, end);
-        StatementOutcome outcome = StatementOutcome::Unwanted;
-        if (start == Start::Unwanted) {
-            const unsigned char* const stop = walk.Find<TByteMap::kStops>();
-            if (stop == end || *stop == '/') {
-                phase_ = Phase::Statement;
-                kept_ = false;
-                p = stop == end ? end : first;  // ScanUnwanted goes on, and tells "//" and "/*" apart
-                break;
-            }
-            braces += braceStep & IsBrace(*stop);
-            p = stop + 1;
-        } else if (start == Start::DroppedLine || (start == Start::Slash && end - first > 1 && first[1] == '/')) {
-            walk.Step();
-            const unsigned char* const lineFeed = walk.Find<TByteMap::kLineFeeds>();
-            if (lineFeed == end) {
-                phase_ = Phase::DroppedLine;
-                p = end;
-                break;
-            }
-            outcome = StatementOutcome::Dropped;
-            p = lineFeed + 1;
-        } else if (start == Start::Slash && end - first > 1 && first[1] == '*') {
-            // A comment before the statement leaves it empty: blank after it, it is yet to begin.
-            const unsigned char* next = first + 2;
-            int previous = 0;
-            if (!PassComment(next, end, previous)) {
-                phase_ = Phase::Comment;
-                commentPrevious_ = previous;
-                p = end;
-                break;
-            }
-            if (next == end || !IsWhiteSpace(*next)) {
-                phase_ = Phase::AfterComment;
-                p = next;
-                break;
-            }
-            p = next + 1;
-            walk = TByteMap::TWalk(map_, p);
-            continue;
-        } else {
-            phase_ = Phase::Statement;  // kept, or a '/' that ScanStatement tells apart
-            wordPending_ = start == Start::Word;
-            p = first;
-            break;
-        }
-        walk.Step();
-        if (!passOver) {
-            End(outcome);
-            break;
-        }
-    }
-    braceCount_ = braces;
-    return p;
+    if (!map_.Covers(p))
+        map_.Map(p, end_);
+    return map_.End();
 }
 
-// Gives where it stopped: at the statement's end, or where the bytes ran out
-// inside it, a comment or a dropped line. Runs of bytes that need no test but
-// the limit's are taken at once: blanks before the statement (only the last is
-// remembered) and bytes that only get stored. A first byte not wanted leaves
-// the rest of the statement to ScanUnwanted.
-const unsigned char* StatementReader::ScanStatement(const unsigned char* p, const unsigned char* end)
+const unsigned char* StatementReader::PassHidden(const unsigned char* p)
 {
-    TTextInHand hand{text_.get(), length_, tooLong_};
-    int previous = previous_;
-    bool ended = false;
-    bool unwanted = false;
-    bool untested = phase_ == Phase::AfterComment;  // the byte after "*/" only gets stored
-    const bool member = mode_ == StatementMode::Member;
-
-    phase_ = Phase::Statement;
-    while (p != end) {
-        const unsigned char* const run = p;
-        // After a '/' the next byte is always tested: it may open a comment or end the line.
-        if (!untested && previous != '/')
-            p = hand.length == 0 ? PassBlanks(p, end) : StoreUntested(p, end, hand, member);
-        if (p != run) {
-            previous = p[-1];
-            if (p == end)
-                break;
-        }
-
-        // The byte the run stopped at, or a byte that no run takes.
-        const unsigned char c = *p++;
-        if (untested) {
-            untested = false;
-        } else {
-            if (!member && IsBrace(c))
-                ++braceCount_;
-            if ((c == '#' && hand.length == 0) || (c == '/' && previous == '/')) {
-                phase_ = Phase::DroppedLine;
-                break;
-            }
-            if (c == '*' && previous == '/') {
-                if (!hand.tooLong)
-                    --hand.length;  // the '/' of "/*": a comment leaves no trace
-                commentPrevious_ = 0;
-                phase_ = Phase::Comment;
-                if (!PassComment(p, end, commentPrevious_))
-                    break;
-                phase_ = Phase::Statement;
-                untested = true;
-                continue;
-            }
-        }
-        previous = c;
-        if (c != '\n' && (hand.length != 0 || !IsWhiteSpace(c))) {
-            if (hand.length == 0 && !wordPending_) {
-                const Start start = stored_[c];
-                if (start == Start::Unwanted) {
-                    unwanted = true;
-                    ended = IsStatementEnd(c);
-                    break;
-                }
-                wordPending_ = start == Start::Word;
-            }
-            hand.Store(c);
-            if (c == kColon && member && IsRemovedLabel({hand.text, hand.length}))
-                hand.length = 0;
-        }
-        if (wordPending_ && (hand.length >= wanted_->word.size() || IsStatementEnd(c))) {
-            wordPending_ = false;
-            if (!BeginsWithWord(hand.text, hand.length)) {
-                unwanted = true;
-                ended = IsStatementEnd(c);
-                break;
-            }
-        }
-        if (IsStatementEnd(c)) {
-            ended = true;
-            break;
-        }
-    }
-    if (untested)
-        phase_ = Phase::AfterComment;  // the bytes ran out right after a comment
-    length_ = hand.length;
-    tooLong_ = hand.tooLong;
-    previous_ = previous;
-    if (unwanted) {
-        kept_ = false;
-        if (ended)
-            End(StatementOutcome::Unwanted);
-        return p;
-    }
-    if (ended)
-        End(hand.tooLong ? StatementOutcome::TooLong : StatementOutcome::Complete);
-    return p;
-}
-
-// The rest of a statement not wanted: only what ends it (its terminator, a
-// line comment) or opens a comment, and its braces, count. Nothing is stored;
-// once its first byte is read, no '#' and no label can change it.
-const unsigned char* StatementReader::ScanUnwanted(const unsigned char* p, const unsigned char* end)
-{
-    if (phase_ == Phase::AfterComment && p != end) {
-        phase_ = Phase::Statement;
-        previous_ = *p++;
-        if (IsStatementEnd(previous_)) {
-            End(StatementOutcome::Unwanted);  // not counted, as after a comment in any statement
-            return p;
-        }
-    }
-    while (p != end) {
-        if (previous_ == '/') {
+    switch (hidden_) {
+        case Hidden::Slash:
+            hidden_ = Hidden::None;
             if (*p == '/') {
-                phase_ = Phase::DroppedLine;
-                return PassDroppedLine(p + 1, end);
-            }
-            if (*p == '*') {
-                commentPrevious_ = 0;
-                phase_ = Phase::Comment;
+                hidden_ = Hidden::LineComment;
                 return p + 1;
             }
+            if (*p == '*') {
+                hidden_ = Hidden::Comment;
+                commentPrevious_ = 0;
+                return p + 1;
+            }
+            SlashIsText();
+            return p;
+        case Hidden::Comment:
+            if (PassComment(p, end_, commentPrevious_)) {
+                hidden_ = Hidden::None;
+                gap_ = true;
+            }
+            return p;
+        case Hidden::LineComment:
+        case Hidden::Directive: {
+            // The line feed that ends them ends the line as any other.
+            const unsigned char* const end = Mapped(p);
+            TByteMap::TWalk walk(map_, p);
+            p = hidden_ == Hidden::LineComment ? walk.Find<TByteMap::kLineFeeds>() : DirectiveEnd(walk, end);
+            if (p != end)
+                hidden_ = Hidden::None;
+            return p;
         }
-        p = map_.Next<TByteMap::kStops>(p);
-        if (p == end) {
-            previous_ = 0;  // whatever it was, not a '/'
+        case Hidden::None:
             break;
-        }
-        previous_ = *p++;
-        if (previous_ != '/') {
-            braceCount_ += mode_ == StatementMode::ClassListing && IsBrace(previous_);
-            End(StatementOutcome::Unwanted);
-            break;
-        }
     }
     return p;
+}
+
+// Passes the blanks and labels before a statement, and the statements that are
+// not kept one after another, from their first byte to their end, nothing
+// stored: most statements are read here. Gives where a kept statement begins,
+// or where what hides begins.
+const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const unsigned char* end)
+{
+    TByteMap::TWalk walk(map_, p);
+    // Locals, which the stores of a kept statement's text cannot touch.
+    std::int64_t depth = depth_;
+    bool begun = phase_ == Phase::Skip;
+    const auto stopAt = [&](const unsigned char* at, Hidden hidden) {
+        depth_ = depth;
+        phase_ = begun ? Phase::Skip : Phase::Start;
+        hidden_ = hidden;
+        return at;
+    };
+    for (;;) {
+        if (!begun) {
+            const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
+            if (first == end)
+                return stopAt(end, Hidden::None);
+            if (*first == '/') {
+                const unsigned char* at = nullptr;
+                if (const Hidden hidden = PassSlash(walk, first, end, at); hidden != Hidden::None)
+                    return stopAt(at, hidden);
+                continue;
+            }
+            if (*first == '#' && AtLineStart(first)) {
+                if (DirectiveEnd(walk, end) == end)
+                    return stopAt(end, Hidden::Directive);
+                continue;
+            }
+            // A label matters where what follows it may be wanted, or the statement itself is.
+            const bool afterLabels = !wanted_ || wanted_->afterLabels;
+            const std::ptrdiff_t label = afterLabels || IsKept(first) ? LabelAt(first, end_) : 0;
+            if (label > 0 && afterLabels) {
+                labelled_ = true;
+                if (first + label >= end)
+                    return stopAt(first + label, Hidden::None);
+                walk = TByteMap::TWalk(map_, first + label);
+                continue;
+            }
+            if (label == 0 ? IsKept(first) : label == kLabelUntold) {
+                depth_ = depth;
+                phase_ = Phase::Text;
+                return first;
+            }
+            begun = true;
+        }
+        const unsigned char* const stop = walk.Find<TByteMap::kSkipStops>();
+        if (stop == end)
+            return stopAt(end, Hidden::None);
+        if (*stop == '/') {
+            const unsigned char* at = nullptr;
+            if (const Hidden hidden = PassSlash(walk, stop, end, at); hidden != Hidden::None)
+                return stopAt(at, hidden);
+        } else if (*stop == '#') {
+            walk.Step();
+            if (AtLineStart(stop) && DirectiveEnd(walk, end) == end)
+                return stopAt(end, Hidden::Directive);
+        } else {
+            walk.Step();
+            depth += (*stop == '{') - (*stop == '}');
+            labelled_ = false;
+            begun = false;  // passed over: the next statement begins at once
+        }
+    }
+}
+
+// A '/' that the walk stands on: the line comment or comment that it begins
+// is passed in the walk, which goes on after it (None). Otherwise gives what
+// the reading is to go on with from at: the comment where the map ends inside
+// it, or the '/' where the bytes after it tell no comment.
+StatementReader::Hidden StatementReader::PassSlash(TByteMap::TWalk& walk, const unsigned char* slash,
+                                                   const unsigned char* end, const unsigned char*& at)
+{
+    at = slash + 1;
+    if (at != end && *at == '/') {
+        walk.Step();
+        at = walk.Find<TByteMap::kLineFeeds>();
+        return at == end ? Hidden::LineComment : Hidden::None;
+    }
+    if (at == end || *at != '*')
+        return Hidden::Slash;
+    ++at;
+    commentPrevious_ = 0;
+    if (!PassComment(at, end, commentPrevious_))
+        return Hidden::Comment;
+    walk = TByteMap::TWalk(map_, at);
+    return Hidden::None;
+}
+
+// The line feed that ends the preprocessor line the walk stands in, not
+// continued by a trailing backslash, where the walk then stands; or end.
+const unsigned char* StatementReader::DirectiveEnd(TByteMap::TWalk& walk, const unsigned char* end) const
+{
+    for (;;) {
+        const unsigned char* const lineFeed = walk.Find<TByteMap::kLineFeeds>();
+        if (lineFeed == end || (lineFeed == begin_ ? last_ : lineFeed[-1]) != '\\')
+            return lineFeed;
+        walk.Step();
+    }
+}
+
+// Stores the statement up to its end, or to where what hides begins.
+const unsigned char* StatementReader::ScanText(const unsigned char* p, const unsigned char* end)
+{
+    TByteMap::TWalk walk(map_, p);
+    for (;;) {
+        const unsigned char* const stop = walk.Find<TByteMap::kTextStops>();
+        Store(p, stop);
+        if (stop == end)
+            return end;
+        walk.Step();
+        p = stop + 1;
+        switch (*stop) {
+            case '\n':
+                gap_ = true;
+                break;
+            case '\0':
+                StoreByte(kSpace);
+                break;
+            case '/':
+                hidden_ = Hidden::Slash;
+                return p;
+            case '#':
+                if (AtLineStart(stop)) {
+                    hidden_ = Hidden::Directive;
+                    return p;
+                }
+                StoreByte('#');
+                break;
+            default:
+                StoreByte(*stop);
+                Terminate(*stop);
+                EndKept(StatementOutcome::Complete);
+                return p;
+        }
+    }
 }

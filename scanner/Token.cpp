@@ -48,3 +48,34 @@ std::size_t NextToken(const char* text, std::string& token, char* endChar)
     token.assign(text + start, last - start);
     return StepPastEnd(text, last, endChar);
 }
+
+std::string_view LastWord(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && IsSeparator(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    std::size_t start = end;
+    while (start > 0 && !IsSeparator(static_cast<unsigned char>(text[start - 1])))
+        --start;
+    return text.substr(start, end - start);
+}
+
+std::size_t FindWord(std::string_view text, std::string_view word, std::size_t from)
+{
+    for (std::size_t at = text.find(word, from); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t after = at + word.size();
+        const bool startsWord = at == 0 || !IsWordByte(static_cast<unsigned char>(text[at - 1]));
+        if (startsWord && (after == text.size() || !IsWordByte(static_cast<unsigned char>(text[after]))))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t FindSingleColon(std::string_view text, std::size_t from)
+{
+    for (std::size_t at = text.find(':', from); at != std::string_view::npos; at = text.find(':', at + 2)) {
+        if (at + 1 == text.size() || text[at + 1] != ':')
+            return at;
+    }
+    return std::string_view::npos;
+}

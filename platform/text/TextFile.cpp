@@ -16,6 +16,10 @@
 #include "OpenFile.h"
 #include "SystemError.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // The stream takes the descriptor over; nullptr, with the reason, when there is none.
@@ -102,29 +106,75 @@ void TextModeReader::Rewind()
     }
 }
 
-// Copies the bytes read into a buffer of their own without their carriage
-// returns, a chunk at a time: each chunk is stored whole, and the output moves
-// on only to its first carriage return, the input past it.
-void TextModeReader::DropCarriageReturns(const unsigned char* end)
+namespace {
+
+// Each copies the bytes from in to end to out without the byte dropped, and
+// gives the end of the copy.
+using TDropForm = unsigned char* (*)(const unsigned char* in, const unsigned char* end, unsigned char* out,
+                                     unsigned char dropped);
+
+// A chunk at a time: each chunk is stored whole, and the output moves on only
+// to its first dropped byte, the input past it.
+unsigned char* DropInChunks(const unsigned char* in, const unsigned char* end, unsigned char* out,
+                            unsigned char dropped)
 {
-    if (!kept_)
-        kept_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize + kByteChunk);
-    const unsigned char* in = buffer_.get();
-    unsigned char* const kept = kept_.get();
-    unsigned char* out = kept;
     while (static_cast<std::size_t>(end - in) >= kByteChunk) {
         const TByteChunk chunk = LoadChunk(in);
         StoreChunk(out, chunk);
-        const unsigned first = FirstLane(chunk == kCarriageReturn);
+        const unsigned first = FirstLane(chunk == dropped);
         out += first;
         in += first == kByteChunk ? first : first + 1;
     }
     for (; in != end; ++in) {
         *out = *in;
-        out += *in != kCarriageReturn;
+        out += *in != dropped;
     }
-    next_ = kept;
-    end_ = out;
+    return out;
+}
+
+#if defined(__x86_64__)
+
+// Sixty-four bytes at a time, every dropped byte among them left out at once.
+__attribute__((target("avx512bw,avx512vbmi2,popcnt"))) unsigned char* DropInBlocks(const unsigned char* in,
+                                                                                   const unsigned char* end,
+                                                                                   unsigned char* out,
+                                                                                   unsigned char dropped)
+{
+    constexpr std::size_t kBlock = 64;
+    const __m512i droppedBytes = _mm512_set1_epi8(static_cast<char>(dropped));
+    for (; static_cast<std::size_t>(end - in) >= kBlock; in += kBlock) {
+        const __m512i bytes = _mm512_loadu_si512(in);
+        const __mmask64 kept = _mm512_cmpneq_epi8_mask(bytes, droppedBytes);
+        _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(kept, bytes));
+        out += _mm_popcnt_u64(kept);
+    }
+    return DropInChunks(in, end, out, dropped);
+}
+
+#endif
+
+// The widest form this processor runs.
+TDropForm DropForm()
+{
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2"))
+        return DropInBlocks;
+#endif
+    return DropInChunks;
+}
+
+}  // namespace
+
+// Copies the bytes read into a buffer of their own without their carriage
+// returns: the output never runs ahead of the input, so whole chunks and
+// blocks fit.
+void TextModeReader::DropCarriageReturns(const unsigned char* end)
+{
+    static const TDropForm drop = DropForm();
+    if (!kept_)
+        kept_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize + kByteChunk);
+    next_ = kept_.get();
+    end_ = drop(buffer_.get(), end, kept_.get(), kCarriageReturn);
 }
 
 namespace {

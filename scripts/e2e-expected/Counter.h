@@ -17,7 +17,7 @@ public:
     void __fastcall SetValue(int Value);
     void Place( int Left, int Top, int Width, int Height);
 __published:
-    __property Max;
+    __property Min;
     __property Значение;
     __property int Count={read=FCount, write=FCount};
 };

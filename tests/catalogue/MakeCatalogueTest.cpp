@@ -252,7 +252,6 @@ TEST(MakeCatalogue, AClassRefusedEndsItsHeaderAndTheExitCodeSaysSo)
     };
     const TCase cases[] = {
         {"class " + overlong, "class " + overlong + " not imported: "},
-        {"class", "Refused.h: the anonymous class not imported: "},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Named);

@@ -1,20 +1,23 @@
 // Headers no one should write: a 50 MB line, random bytes, a statement at the
-// length limit and one past it, a token of 100 KB, a byte 0. The scanner must
+// length limit and one past it, a token of 100 KB, bytes 0. The scanner must
 // take them without a crash and without cutting anything it hands on.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/text/Strings.h"
 #include "scanner/ClassScanner.h"
 #include "scanner/StatementReader.h"
+#include "tests/support/ListItems.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace std::string_literals;
+using Texts = std::vector<std::string>;
 
 constexpr size_t kOneLineBytes = 50 * 1024 * 1024;
 constexpr size_t kFillerBytes = 500;
@@ -90,15 +93,17 @@ TEST(BadInput, AStatementAtTheLengthLimitIsHandedOnWhole)
 
 // Past the limit a statement is read to its end but not handed on: not as a
 // method, not as a class head, not as a property, and not when the file cuts
-// it. Its braces still count, and what follows it is read as ever.
+// it. Its brace still counts, and what follows it is read as ever.
 TEST(BadInput, AStatementPastTheLengthLimitIsPassedOverAndTheRestIsRead)
 {
     const std::string longMethod = MethodOfLength(kStatementLimit + 1);
     const std::string longHead = "class TLongHead" + std::string(kStatementLimit, ' ') + "{";
     const std::string longProperty = "__property int " + std::string(kStatementLimit, 'p') + ";";
-    const std::string header = "class TA {\n" + longMethod + "\n" + longProperty +
-                               "\nvoid __fastcall After(void);\n};\n" + longHead + "\n__property int InLong;\n" +
-                               "class TB {\n__property int B;\n}; class TCut " + std::string(kStatementLimit, 'c');
+    const std::string longBody = "void __fastcall Long(void)" + std::string(kStatementLimit, ' ') + "{";
+    const std::string header = "class TA {\n" + longMethod + "\n" + longProperty + "\n" + longBody +
+                               "\nvoid __fastcall InLong(void);\n}\nvoid __fastcall After(void);\n};\n" + longHead +
+                               "\n__property int InLongHead;\n};\nclass TB {\n__property int B;\n}; class TCut " +
+                               std::string(kStatementLimit, 'c');
     TempDir dir;
     const std::string path = dir.Write("past.h", header);
     Scan scan;
@@ -108,17 +113,7 @@ TEST(BadInput, AStatementPastTheLengthLimitIsPassedOverAndTheRestIsRead)
     EXPECT_EQ(CountOf(scan.classes, "TB"), 1);
     ASSERT_EQ(scan.methods.Count(), 1);
     EXPECT_EQ(scan.methods.Strings(0), "void __fastcall After(void);");
-    // The long head is not taken as a head, so TA's collection runs on to TB's head.
-    ASSERT_EQ(scan.properties.Count(), 1);
-    EXPECT_EQ(scan.properties.Strings(0), "InLong");
-
-    // The only brace before a class head that the file cuts stands in a long statement.
-    const std::string path2 =
-        dir.Write("braces.h", "struct S" + std::string(kStatementLimit, ' ') + "{ int a; };\nclass TX : public TZ");
-    Scan braces;
-    ScanFile(path2, "TX", braces);
-    ASSERT_EQ(braces.classes.Count(), 1);
-    EXPECT_EQ(braces.classes.Strings(0), "TX");
+    EXPECT_EQ(scan.properties.Count(), 0);
 }
 
 TEST(BadInput, A100KilobyteTokenIsKeptWhole)
@@ -160,21 +155,19 @@ TEST(BadInput, RandomBytesLeaveTheClassAfterThemIntact)
     EXPECT_EQ(scan.methods.Strings(0), "void __fastcall Tail(void);");
 }
 
-TEST(BadInput, AByteZeroEndsTheTextHandedOn)
+// A byte 0, damage in a text file, reads as a space: the classes around it
+// and the members after it are read whole.
+TEST(BadInput, AByteZeroReadsAsASpace)
 {
     const std::string header =
-        "class TZ {\nvoid __fastcall A(\0hidden);\n__property int Name\0d;\n"
-        "class TY\0X {\n};\n"s;
+        "class TZ {\nvoid __fastcall A(\0int\0a);\0void __fastcall B(void);\n__property int\0Name;\n};\n\0\0"
+        "class TY {\n};\0class TX\0{\n};\n"s;
     TempDir dir;
     Scan scan;
     ScanFile(dir.Write("zero.h", header), "TZ", scan);
-    EXPECT_EQ(scan.classes.Count(), 2);
-    EXPECT_EQ(scan.classes.Strings(0), "TZ");
-    EXPECT_EQ(scan.classes.Strings(1), "T");  // "class TY" is the text; its last character is left out
-    ASSERT_EQ(scan.methods.Count(), 1);
-    EXPECT_EQ(scan.methods.Strings(0), "void __fastcall A(");
-    ASSERT_EQ(scan.properties.Count(), 1);
-    EXPECT_EQ(scan.properties.Strings(0), "Nam");
+    EXPECT_EQ(Items(scan.classes), (Texts{"TZ", "TY", "TX"}));
+    EXPECT_EQ(Items(scan.methods), (Texts{"void __fastcall A( int a);", "void __fastcall B(void);"}));
+    EXPECT_EQ(Items(scan.properties), Texts{"Name"});
 }
 
 }  // namespace

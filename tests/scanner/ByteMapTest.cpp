@@ -17,12 +17,14 @@ namespace {
 bool IsOfKind(TByteMap::Kind kind, unsigned char c)
 {
     switch (kind) {
-        case TByteMap::kStops:
-            return c == ';' || c == '{' || c == '}' || c == '/';
+        case TByteMap::kSkipStops:
+            return c == ';' || c == '{' || c == '}' || c == '/' || c == '#';
+        case TByteMap::kTextStops:
+            return IsOfKind(TByteMap::kSkipStops, c) || c == '\n' || c == 0;
+        case TByteMap::kNonBlanks:
+            return c != 0 && !IsWhiteSpace(c);
         case TByteMap::kLineFeeds:
             return c == '\n';
-        case TByteMap::kNonBlanks:
-            return !IsWhiteSpace(c);
         default:
             return false;
     }
@@ -37,20 +39,23 @@ const unsigned char* PlainNext(TByteMap::Kind kind, const unsigned char* p, cons
 
 const unsigned char* MapNext(const TByteMap& map, TByteMap::Kind kind, const unsigned char* p)
 {
+    TByteMap::TWalk walk(map, p);
     switch (kind) {
-        case TByteMap::kStops:
-            return map.Next<TByteMap::kStops>(p);
+        case TByteMap::kSkipStops:
+            return walk.Find<TByteMap::kSkipStops>();
+        case TByteMap::kTextStops:
+            return walk.Find<TByteMap::kTextStops>();
         case TByteMap::kLineFeeds:
-            return map.Next<TByteMap::kLineFeeds>(p);
+            return walk.Find<TByteMap::kLineFeeds>();
         default:
-            return map.Next<TByteMap::kNonBlanks>(p);
+            return walk.Find<TByteMap::kNonBlanks>();
     }
 }
 
 // Mostly plain bytes, so that the marked ones stand apart, sometimes far apart.
 std::vector<unsigned char> RandomBytes(std::mt19937& random, std::size_t size)
 {
-    const std::string marked = ";{}/\n \t\v\f\r\x80\xff";
+    const std::string marked = std::string(";{}/#\n \t\v\f\r\x80\xff") + '\0';
     std::uniform_int_distribution<int> roll(0, 99);
     std::uniform_int_distribution<std::size_t> pick(0, marked.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -69,7 +74,8 @@ TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
     constexpr std::size_t kWindow = TByteMap::kWindow;
     constexpr std::size_t kSizes[] = {0,   1,   15,  16,          63,      64,          65,
                                       127, 128, 200, kWindow - 1, kWindow, kWindow + 1, 2 * kWindow + 100};
-    constexpr TByteMap::Kind kKinds[] = {TByteMap::kStops, TByteMap::kLineFeeds, TByteMap::kNonBlanks};
+    constexpr TByteMap::Kind kKinds[] = {TByteMap::kSkipStops, TByteMap::kTextStops, TByteMap::kNonBlanks,
+                                         TByteMap::kLineFeeds};
     constexpr unsigned kSeed = 4141;
     const std::vector<TByteMap::TMapBlocks> forms = TByteMap::Forms();
     std::mt19937 random(kSeed);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Texts = std::vector<std::string>;
 
 Texts ListClasses(const std::string& path)
@@ -46,22 +47,26 @@ const ListingCase kListingCases[] = {
     {"class TFoo;\nclass TFoo : public TBar {\n};\n", {"TFoo"}},
     {"class __declspec(dllexport) TButton;\nclass __declspec(dllexport) TButton : public TButtonControl\n{\n};",
      {"TButton"}},
-    {"class TFoo: public TBar {\n};", {"TFoo:"}},
+    {"class TFoo: public TBar {\n};", {"TFoo"}},
+    {"class PACKAGE TFoo : public TBar\n{\n};", {"TFoo"}},
+    {"class PASCALIMPLEMENTATION TButton : public Stdctrls::TButtonControl\n{\n};", {"TButton"}},
+    {"class TFoo final : public TBar {};\nclass final {};", {"TFoo", "final"}},
+    {"class Outer::TInner : public TBar {};", {"Outer::TInner"}},
     {"class TBar\n{ };", {"TBar"}},
-    {"class {\n};", {""}},
+    {"class {\n};", {}},
     {"struct S { int a; };", {}},
-    {"class TFoo : public TBar // base\n{\n};", {}},
+    {"class TFoo : public TBar // base\n{\n};", {"TFoo"}},
+    {"class TFoo : public TBar\n#pragma option push\n{\n};", {"TFoo"}},
     {"class TX : public TZ", {}},
-    {"struct S { int a; };\nclass TX : public TZ", {"TX"}},
-    {"class TQ /*c*/{ };", {}},
-    {"class TQ /*c*/{ };\nclass TR {};", {"TR"}},
+    {"struct S { int a; };\nclass TX : public TZ", {}},
+    {"class TQ /*c*/{ };\nclass TR/**/{};", {"TQ", "TR"}},
     {"#ifdef WIDE\nclass TW : public TObject {\n int a;\n};\n#else\nclass TW : public TObject {\n int b;\n};\n#endif\n",
      {"TW", "TW"}},
     {"class TOuter {\npublic:\n class TInner {\n };\n};", {"TOuter"}},
     {"class TOuter {\n class TInner {\n };\n};", {"TOuter", "TInner"}},
-    {"class TA{};class TB;class\tTC|x{", {"TA", "TC"}},
-    {"class \"T A\"{", {"T A"}},  // a quoted name is one token
+    {"class TA{};class TB;class\tTC\n{", {"TA", "TC"}},
     {"typedef class TP *PP;\nclass TP {};", {"TP"}},
+    {"class TA {};\0\0class TB {};"s, {"TA", "TB"}},
     {"", {}},
 };
 
@@ -109,50 +114,53 @@ struct MemberCase {
 };
 
 const MemberCase kMemberCases[] = {
-    {"class TFoo: public TBar {\n__property int A;\n};", "TFoo:", {"A"}, {}},
-    {"class TFoo: public TBar {\n__property int A;\n};", "TFoo", {}, {}},
-    {"class {\n__property int A;\n};", "", {"A"}, {}},
-    {"class TA {\n__property int X;\n};\nclass TB : public TA // base\n{\n__property int Y;\n};", "TA", {"X", "Y"}, {}},
-    {"class TA {\n__property int X;\n};\nclass TB : public TA // base\n{\n__property int Y;\n};", "TB", {}, {}},
+    {"class TFoo: public TBar {\n__property int A;\n};", "TFoo", {"A"}, {}},
+    {"class TFoo: public TBar {\n__property int A;\n};", "TFoo:", {}, {}},
+    {"class {\n__property int A;\n};", "", {}, {}},
+    {"class TA {\n__property int X;\n};\nclass TB : public TA // base\n{\n__property int Y;\n};", "TA", {"X"}, {}},
+    {"class TA {\n__property int X;\n};\nclass TB : public TA // base\n{\n__property int Y;\n};", "TB", {"Y"}, {}},
     {"class TA {\n__property int X;\n};", "TNone", {}, {}},
     {"class TA {\n__property int X;\n};", "ta", {}, {}},
     {"class TA {\nvoid __fastcall Foo(int a,\n    int b);\n};", "TA", {}, {"void __fastcall Foo(int a,    int b);"}},
-    {"class TA {\nprotected:\npublic:\n    virtual void __fastcall Click(void);\n};",
+    {"class TA {\nprotected:\npublic:\n    virtual void\n__fastcall Click(void);\n};",
      "TA",
      {},
      {"virtual void __fastcall Click(void);"}},
-    {"class TB {\n/* TWinControl.Destroy */ __fastcall virtual ~TButton(void) { }\n};",
-     "TB",
-     {},
-     {"__fastcall virtual ~TButton(void) {"}},
-    {"class TA {\ntypedef void __fastcall (__closure *TMyEvent)(TObject* Sender);\n"
-     "void __fastcall (__closure *FOnChange)(TObject* Sender);\n};",
-     "TA",
-     {},
-     {"void __fastcall (__closure *FOnChange)(TObject* Sender);"}},
-    {"class TA {\nint my__fastcallCount;\nint __FASTCALL x;\n};", "TA", {}, {"int my__fastcallCount;"}},
-    {"class TA {\n};\nvoid __fastcall Register(void);\nextern void __fastcall Register(void);\nclass TB {\n"
-     "void __fastcall B(void);\n};",
-     "TA",
-     {},
-     {"void __fastcall Register(void);"}},
+    {"class TA {\n};\nvoid __fastcall Register(void);\nclass TB {\nvoid __fastcall B(void);\n};", "TA", {}, {}},
     {"class TOuter {\nvoid __fastcall A(void);\nclass TInner {\nvoid __fastcall B(void);\n};\n"
      "void __fastcall C(void);\n};",
      "TOuter",
      {},
-     {"void __fastcall A(void);"}},
+     {"void __fastcall A(void);", "void __fastcall C(void);"}},
+    {"class TOuter {\nvoid __fastcall A(void);\npublic: class TInner {\nvoid __fastcall B(void);\n};\n};",
+     "TInner",
+     {},
+     {"void __fastcall B(void);"}},
+    {"class TA {\n__property int P = {read=F, write=SetP};\nvoid __fastcall M(void) { Get(); }\n"
+     "__property int Q;\n};",
+     "TA",
+     {"P", "Q"},
+     {"void __fastcall M(void);"}},
     {"class TA {\nvoid __fastcall A(void);\n#pragma option -a4\n// a note\nvoid __fastcall B(void);\n};",
      "TA",
      {},
      {"void __fastcall A(void);", "void __fastcall B(void);"}},
-    {"class TA {\nclass TLater;\nvoid __fastcall A(void);\n};", "TA", {}, {"void __fastcall A(void);"}},
-    {"class TA {\n__property int A;\n};\nclass TA {\n__property int B;\n};", "TA", {"A", "B"}, {}},
-    {"class TA {\n__published:\n__property int A;\n__property int B;\n};", "TA", {"B"}, {}},
+    {"class TA {\nint a;\0void __fastcall M(void);\n};"s, "TA", {}, {"void __fastcall M(void);"}},
+    {"class TA {\nclass TLater;\ntypedef void __fastcall (*TP)(void);\nextern void __fastcall E(void);\n"
+     "void __fastcall A(void);\n};",
+     "TA",
+     {},
+     {"void __fastcall A(void);"}},
+    {"#if X\nclass TA {\n__property int A;\n};\n#else\nclass TA {\n__property int B;\n};\n#endif",
+     "TA",
+     {"A", "B"},
+     {}},
+    {"class TA {\n__published:\n__property int A;\n__property int B;\n};", "TA", {"A", "B"}, {}},
     {"class TMyComp : public TWinControl\n{\nprivate:\n    int FCount;\n    AnsiString FTitle;\nprotected:\n"
      "public:\n__published:\n    __property int Count={read=FCount, write=FCount};\n"
      "    __property AnsiString Title={read=FTitle, write=FTitle};\n    __property OnClick;\n};\n",
      "TMyComp",
-     {"Title=", "OnClick"},
+     {"Count", "Title", "OnClick"},
      {}},
 };
 
@@ -167,73 +175,42 @@ TEST(ReadClassMembers, CollectsThePropertiesAndMethodsOfTheWantedClass)
     }
 }
 
-TEST(CollectMember, TakesEachPropertyShapeAsItStands)
+TEST(ClassHeadName, IsTheLastWordBeforeTheBaseClause)
 {
-    struct {
-        const char* statement;
-        const char* entry;
+    const struct {
+        const char* head;
+        const char* name;
     } cases[] = {
-        {"__property int Count = {", "Count"},   {"__property int Count;", "Count"},
-        {"__property int Count={", "Count="},    {"__property OnClick;", "OnClick"},
-        {"__property Caption ;", "Caption"},     {"__property Default = {", "Default"},
-        {"__property TFont * Font = {", "Font"}, {"__property TFont *Font = {", "*Font"},
-        {"__property TFont* Font = {", "Font"},  {"__property TFont * ;", "TFont*"},
-        {"__property TRect & ;", "TRect&"},      {"__property;", ""},
+        {" TFoo : public TBar ", "TFoo"},
+        {" TFoo: public TBar", "TFoo"},
+        {"TFoo:", "TFoo"},
+        {" __declspec(dllexport) TButton ", "TButton"},
+        {" __declspec( dllexport ) TButton", "TButton"},
+        {" TFoo final : TBar", "TFoo"},
+        {" final", "final"},
+        {" A::B : C::D", "A::B"},
+        {" ", ""},
+        {" : public TBar", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.statement);
-        TStringList properties;
-        TStringList methods;
-        MemberTokens tokens;
-        EXPECT_EQ(CollectMember(kInsideClass, c.statement, "T", properties, methods, tokens), kInsideClass);
-        EXPECT_EQ(Items(properties), Texts{c.entry});
-        EXPECT_EQ(methods.Count(), 0);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassHeadName(c.head), c.name) << c.head;
 }
 
-TEST(CollectMember, StepsTheMemberState)
+TEST(ParseClassHead, WantsTheWordClassABraceAndAName)
 {
-    struct {
-        int state;
-        const char* statement;
-        int next;
-    } cases[] = {
-        {kOutsideClass, "class T : public B{", kInsideClass},
-        {kInsideClass, "class U{", kOutsideClass},
-        {kInsideClass, "class T;", kInsideClass},
-        {kOutsideClass, "class T;", kOutsideClass},
-        {kOutsideClass, "class __declspec(delphiclass) T{", kInsideClass},
-        {kInsideClass, "typedef class U{", kInsideClass},
-        {kOutsideClass, "extern class T{", kOutsideClass},
-        {kOutsideClass, "void __fastcall A(void);", kOutsideClass},
-        {kInsideClass, "}", kInsideClass},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.statement);
-        TStringList properties;
-        TStringList methods;
-        MemberTokens tokens;
-        EXPECT_EQ(CollectMember(c.state, c.statement, "T", properties, methods, tokens), c.next);
-        EXPECT_EQ(properties.Count() + methods.Count(), 0);
-    }
-}
-
-TEST(ParseClassHead, FindsTheNameAfterAnyDeclspec)
-{
-    struct {
+    const struct {
         const char* statement;
         bool head;
         const char* name;
     } cases[] = {
         {"class TFoo : public TBar{", true, "TFoo"},
-        {"class __declspec(dllexport) TButton : public TButtonControl{", true, "TButton"},
-        {"class __declspecial T{", true, "T"},  // ten characters decide
+        {"class __declspec(dllexport) TButton : public TButtonControl {", true, "TButton"},
         {"class TFoo;", false, ""},
-        {"class __declspec(dllexport) TButton;", false, ""},
+        {"class TFoo", false, ""},
+        {"class {", false, ""},
         {"Class T{", false, ""},
+        {"classy T{", false, ""},
         {"public: class T{", false, ""},
-        {"class T", true, ""},  // cut by the end: its last character is left out
-        {"class {", true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statement);
@@ -242,6 +219,75 @@ TEST(ParseClassHead, FindsTheNameAfterAnyDeclspec)
         if (c.head) {
             EXPECT_EQ(name, c.name);
         }
+    }
+}
+
+TEST(PropertyName, IsTheLastWordBeforeTheValueOrNone)
+{
+    const struct {
+        const char* declaration;  // what follows "__property"
+        const char* name;
+    } cases[] = {
+        {" int Count = {", "Count"},
+        {" int Count;", "Count"},
+        {" int Count={", "Count"},
+        {" OnClick;", "OnClick"},
+        {" Caption ;", "Caption"},
+        {" Default = {", "Default"},
+        {" TFont * Font = {", "Font"},
+        {" TFont *Font = {", "Font"},
+        {" TFont* Font = {", "Font"},
+        {" TFont &Font;", "Font"},
+        {" int Cut", "Cut"},
+        {" TFont * ;", ""},
+        {" TFont* ;", ""},
+        {" TRect & ;", ""},
+        {";", ""},
+        {" TWidget* Items[int Index] = {", ""},
+        {" int Values [int Index];", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PropertyName(c.declaration), c.name) << c.declaration;
+}
+
+TEST(AddMember, StoresAPropertyByNameAndAMethodAsItsDeclaration)
+{
+    const struct {
+        const char* statement;
+        Texts properties;
+        Texts methods;
+    } cases[] = {
+        {"__property int Count={", {"Count"}, {}},
+        {"__property TWidget* Items[int Index] = {", {}, {}},
+        {"__property TFont * ;", {}, {}},
+        {"void __fastcall Paint(void);", {}, {"void __fastcall Paint(void);"}},
+        {"int __fastcall GetPercent(void) {", {}, {"int __fastcall GetPercent(void);"}},
+        {"__fastcall virtual ~TButton(void) {", {}, {"__fastcall virtual ~TButton(void);"}},
+        {"inline __fastcall TButton(HWND ParentWindow) : Stdctrls::TButtonControl(ParentWindow) {",
+         {},
+         {"inline __fastcall TButton(HWND ParentWindow);"}},
+        {"void __fastcall F(int a = Sizes::kLength) const  {",
+         {},
+         {"void __fastcall F(int a = Sizes::kLength) const;"}},
+        {"void __fastcall Set(void (__fastcall *f)(void));", {}, {"void __fastcall Set(void (__fastcall *f)(void));"}},
+        {"void __fastcall (__closure *FOnChange)(TObject* Sender);", {}, {}},
+        {"void (__fastcall *F)(void);", {}, {}},
+        {"void ( __fastcall *F)(void);", {}, {}},
+        {"friend void __fastcall Swap(TA& a);", {}, {}},
+        {"int my__fastcallCount;", {}, {}},
+        {"int __fastcallX;", {}, {}},
+        {"int __FASTCALL x;", {}, {}},
+        {"typedef void __fastcall (*T)(void);", {}, {}},
+        {"extern void __fastcall Register(void);", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        TStringList properties;
+        TStringList methods;
+        MemberTokens tokens;
+        AddMember(c.statement, tokens, properties, methods);
+        EXPECT_EQ(Items(properties), c.properties);
+        EXPECT_EQ(Items(methods), c.methods);
     }
 }
 

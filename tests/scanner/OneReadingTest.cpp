@@ -1,9 +1,10 @@
 // Every class with its members from one reading of a header, against the
 // viewer's two operations asked class by class: the sample header, headers
-// where the two modes cut the text differently, and headers made of random
-// pieces that put labels, preprocessor lines, comments and heads side by side.
+// where labels stand before heads, and headers made of random pieces that
+// put labels, preprocessor lines, comments and heads side by side.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,9 +53,9 @@ std::vector<TClassReading> InOneReading(const std::string& path)
     return readings;
 }
 
-// After a removed label, member mode drops a '#' line that class-listing mode
-// reads as text, so the two modes see different statements from there on.
-const char* const kDivergingHeaders[] = {
+// Labels before a head or a '#': the viewer lists the head as it stands and
+// collects members without the labels.
+const char* const kLabelledHeaders[] = {
     "class TA {\npublic:#x;class TF {\n__property int P;\n};\n",
     "class TA {\npublic:#x\nclass TB {\nvoid __fastcall M(void);\n};\n",
     "class TA {\nprivate: #x /*\n;class TD {*/\n__property int Q;\n};\n",
@@ -63,6 +64,9 @@ const char* const kDivergingHeaders[] = {
 
 const char* const kPieces[] = {
     "class TA : public TB",
+    "class TA : public TB {",
+    "class TB {",
+    "public: class TB {",
     "class TB",
     "class __declspec(delphiclass) TC",
     "class ",
@@ -116,12 +120,12 @@ TEST(ReadHeaderClasses, GivesWhatTheViewerGetsClassByClassForTheSampleHeader)
     EXPECT_EQ(InOneReading(kSampleHeader), expected);
 }
 
-TEST(ReadHeaderClasses, GivesWhatTheViewerGetsWhereTheModesCutDifferently)
+TEST(ReadHeaderClasses, GivesWhatTheViewerGetsWhereLabelsStandBeforeHeads)
 {
     TempDir dir;
-    for (const char* header : kDivergingHeaders) {
+    for (const char* header : kLabelledHeaders) {
         SCOPED_TRACE(header);
-        const std::string path = dir.Write("diverging.h", header);
+        const std::string path = dir.Write("labelled.h", header);
         EXPECT_EQ(InOneReading(path), ClassByClass(path));
     }
 }
@@ -149,6 +153,11 @@ struct THandedOn {
     Texts properties;
     bool atEnd;
     bool operator==(const THandedOn&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const THandedOn& handed)
+    {
+        out << handed.name << " (" << handed.properties.size() << " properties)" << (handed.atEnd ? " at the end" : "");
+        return out;
+    }
 };
 
 std::vector<THandedOn> HandedOn(const std::string& path)
@@ -162,9 +171,9 @@ std::vector<THandedOn> HandedOn(const std::string& path)
     return handed;
 }
 
-// A class is handed on once the next head has left it, long before the end of
-// a header far larger than a reading's buffer; a name declared again further
-// on holds its class, and those after it, until its last head is left.
+// A class is handed on once the reading has left its braces, long before the
+// end of a header far larger than a reading's buffer; a name declared again
+// further on holds its class, and those after it, until its last head is left.
 TEST(ReadHeaderClasses, HandsEachClassOnAsSoonAsNothingFurtherInTheFileCanAddToIt)
 {
     constexpr std::size_t kFarMoreThanABuffer = 1 << 20;
@@ -172,10 +181,10 @@ TEST(ReadHeaderClasses, HandsEachClassOnAsSoonAsNothingFurtherInTheFileCanAddToI
                               std::string(kFarMoreThanABuffer, '\n') + "class TC {\n};\n";
     TempDir dir;
     EXPECT_EQ(HandedOn(dir.Write("once.h", start)),
-              (std::vector<THandedOn>{{"TA", {"P"}, false}, {"TB", {}, false}, {"TC", {}, true}}));
+              (std::vector<THandedOn>{{"TA", {"P"}, false}, {"TB", {}, false}, {"TC", {}, false}}));
     EXPECT_EQ(HandedOn(dir.Write("twice.h", start + "class TA {\n__property int Q;\n};\n")),
               (std::vector<THandedOn>{
-                  {"TA", {"P", "Q"}, true}, {"TB", {}, true}, {"TC", {}, true}, {"TA", {"P", "Q"}, true}}));
+                  {"TA", {"P", "Q"}, false}, {"TB", {}, false}, {"TC", {}, false}, {"TA", {"P", "Q"}, false}}));
 }
 
 // Stopped by the taker, the reading hands on nothing more.

@@ -20,8 +20,8 @@ TEST(SampleHeader, ListsItsClassesWithTheDialOfBothBranches)
 {
     TStringList classes;
     ListHeaderClasses(kSampleHeader, classes);
-    // TLayout follows an access label in its statement; TWidgetList's head ends in a line comment.
-    EXPECT_EQ(Items(classes), (Texts{"TWidget", "TGauge", "TWidgetPanel", "TDial", "TDial"}));
+    // TLayout follows an access label in its statement.
+    EXPECT_EQ(Items(classes), (Texts{"TWidget", "TGauge", "TWidgetPanel", "TDial", "TDial", "TWidgetList"}));
 }
 
 struct ClassMembers {
@@ -32,23 +32,23 @@ struct ClassMembers {
 
 const ClassMembers kSampleMembers[] = {
     {"TWidget",
-     {"Caption", "Style", "OnChange"},
+     {"Align", "Caption", "Style", "OnChange"},
      {"void __fastcall SetStyle(TWidgetStyle Value);", "virtual void __fastcall Paint(void);",
       "DYNAMIC void __fastcall Change(void);", "__fastcall virtual TWidget(Classes::TComponent* AOwner);",
-      "__fastcall virtual ~TWidget(void) {"}},
+      "__fastcall virtual ~TWidget(void);"}},
     {"TGauge",
-     {"Percent=", "Значение", "Min", "Max", "Color", "Font", "*TitleFont", "ValueFont", "Graphics::TColor*", "Hint"},
-     {"void __fastcall SetValue(int Value);", "int __fastcall GetPercent(void) {",
-      "__fastcall virtual TGauge(Classes::TComponent* AOwner);", "void __fastcall Reset(void) {"}},
+     {"Percent", "Значение", "OnChange", "Min", "Max", "Color", "Font", "TitleFont", "ValueFont", "Hint"},
+     {"void __fastcall SetValue(int Value);", "int __fastcall GetPercent(void);",
+      "__fastcall virtual TGauge(Classes::TComponent* AOwner);", "void __fastcall Reset(void);"}},
     {"TWidgetPanel",
-     {},
+     {"Align", "Layout"},
      {"__fastcall virtual TWidgetPanel(Classes::TComponent* AOwner);", "void __fastcall Arrange(void);"}},
     {"TDial",
-     {"Position", "Position", "Items[int"},
+     {"Position", "Position"},
      {"__fastcall virtual TDial(Classes::TComponent* AOwner);",
-      "__fastcall virtual TDial(Classes::TComponent* AOwner);", "TWidget* __fastcall Get(int Index);",
-      "void __fastcall Put(int Index, TWidget* Item);", "void __fastcall RegisterEditors(void);"}},
-    {"TWidgetList", {}, {}},
+      "__fastcall virtual TDial(Classes::TComponent* AOwner);"}},
+    {"TWidgetList", {}, {"TWidget* __fastcall Get(int Index);", "void __fastcall Put(int Index, TWidget* Item);"}},
+    {"TLayout", {}, {"int __fastcall CellWidth(int Width);"}},
 };
 
 TEST(SampleHeader, CollectsTheMembersOfEachClass)

@@ -26,9 +26,7 @@ TEST(WriterRoundTrip, ScannerReadsBackTheMembersOfAWrittenHeader)
     TStringList methods;
     ReadClassMembers(path.c_str(), "TMyComp", properties, methods);
 
-    // The first property line shares its statement with "__published:", and the
-    // typed ones have no space before "=".
-    EXPECT_EQ(Items(properties), (std::vector<std::string>{"Title=", "OnClick"}));
+    EXPECT_EQ(Items(properties), (std::vector<std::string>{"Count", "Title", "OnClick"}));
     EXPECT_EQ(Items(methods), description.MethodItems);
 }
 
