@@ -1,12 +1,21 @@
 // The class import. The three append locks are taken before anything is
 // stored, always in the order Names, Props, Methods, so that two importers
-// never wait for each other in a circle, and are held until the last member is
-// stored: the class number cannot be handed out twice, and no class is stored
-// that its member tables could not take. Every text is checked against its
-// field before anything is stored.
+// never wait for each other in a circle, and are held until the class is
+// committed: the class number cannot be handed out twice, and no class is
+// stored that its member tables could not take. Every text is checked against
+// its field before anything is stored.
+//
+// The commit point spans the three files. A batch of classes is applied to
+// the three tables hidden and counted, put on the disk, then the members are
+// shown and the Names.dbf records last: a class whose Names.dbf record is not
+// shown is there for no reader, and its number is the count plus one. What an
+// interrupted import left of its members (shown under numbers above the last
+// committed class) the next importer cuts off under the three locks, before
+// it hands out that number again.
 #include "catalogue/ClassImport.h"
 
 #include <thread>
+#include <utility>
 
 #include "catalogue/CatalogueTables.h"
 
@@ -15,24 +24,7 @@ namespace {
 constexpr auto kTurn = TTable::kAppendLockWait / 5;
 // Longer than a waiting importer's longest pause between two tries.
 constexpr auto kBetweenTurns = TTable::kAppendLockRetry + std::chrono::milliseconds(5);
-
-// A reason the catalogue cannot take the class, found before anything is
-// stored or met in the post of the class record: handed on once the locks are
-// let go, so that other programs can import while the user reads it.
-class EClassRefused : public Exception {
-public:
-    using Exception::Exception;
-};
-
-template <typename TStep>
-auto RefusedWhenFailing(TStep step)
-{
-    try {
-        return step();
-    } catch (const Exception& failure) {
-        throw EClassRefused(failure.Message());
-    }
-}
+constexpr std::size_t kMostDigitsOfANumber = 19;  // below 2^64
 
 std::string Where(const TTable& table, const char* fieldName)
 {
@@ -95,51 +87,64 @@ TCatalogueLocks LockCatalogue(const TCatalogue& catalogue)
     return {catalogue.Names->LockAppends(), catalogue.Props->LockAppends(), catalogue.Methods->LockAppends()};
 }
 
-// A member table takes the class's records in one write, the locks held so
-// that nothing of another importer comes between them. The texts were checked
-// against their fields, so only the write can fail, and it keeps the records
-// before the one it failed at.
-template <typename TAppending>
-void AppendInOneWrite(TTable& table, TAppending appending)
+bool NumberedAbove(const std::string& classId, std::uint64_t committed)
 {
-    table.SetCachedUpdates(true);
+    if (classId.empty() || classId.size() > kMostDigitsOfANumber ||
+        classId.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return std::stoull(classId) > committed;
+}
+
+// Only after an interrupted append: a catalogue whose classes another tool
+// removed keeps the members it left, as the numbers it hands out again find
+// them.
+void CutUncommittedMembers(const TCatalogue& catalogue)
+{
+    if (!catalogue.Names->AppendWasInterrupted() && !catalogue.Props->AppendWasInterrupted() &&
+        !catalogue.Methods->AppendWasInterrupted())
+        return;
+    const auto committed = static_cast<std::uint64_t>(catalogue.Names->RecordCount());
+    for (TTable* table : {catalogue.Props, catalogue.Methods})
+        table->CutUncommittedTail(
+            kClassIdField, [committed](const std::string& classId) { return NumberedAbove(classId, committed); });
+}
+
+void CacheUpdates(const TCatalogue& catalogue, bool on)
+{
+    for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods}) {
+        if (!on)
+            table->CancelUpdates();
+        table->SetCachedUpdates(on);
+    }
+}
+
+// With updates cached every post is kept back for the batch.
+void StageClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId,
+                const TStrings& properties, const TStrings& methods)
+{
+    AppendCatalogueClass(catalogue, className, classId);
+    for (int i = 0; i < properties.Count(); ++i)
+        AppendClassProperty(catalogue, classId, properties.Strings(i));
+    for (int i = 0; i < methods.Count(); ++i)
+        AppendClassMethod(catalogue, classId, methods.Strings(i));
+}
+
+// Until the first Names.dbf record is shown nothing is committed, and a
+// failure takes every record of the batch back. Once it is, what a failure
+// leaves is the next holder's to recover.
+void ApplyAndCommit(const TCatalogue& catalogue)
+{
     try {
-        appending();
-        table.ApplyUpdates();
+        for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
+            table->ApplyUpdates();
+        catalogue.Props->CommitUpdates();
+        catalogue.Methods->CommitUpdates();
     } catch (...) {
-        table.SetCachedUpdates(false);
+        for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
+            table->CancelUpdates();
         throw;
     }
-    table.SetCachedUpdates(false);
-}
-
-void StoreMembers(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties,
-                  const TStrings& methods)
-{
-    try {
-        AppendInOneWrite(*catalogue.Props, [&] {
-            for (int i = 0; i < properties.Count(); ++i)
-                AppendClassProperty(catalogue, classId, properties.Strings(i));
-        });
-        AppendInOneWrite(*catalogue.Methods, [&] {
-            for (int i = 0; i < methods.Count(); ++i)
-                AppendClassMethod(catalogue, classId, methods.Strings(i));
-        });
-    } catch (const Exception& failure) {
-        throw EMembersNotStored(failure.Message());
-    }
-}
-
-void StoreClass(const TCatalogue& catalogue, const std::string& className, const TStrings& properties,
-                const TStrings& methods)
-{
-    const TCatalogueLocks locks = RefusedWhenFailing([&] { return LockCatalogue(catalogue); });
-    RefusedWhenFailing([&] { CheckMemberTables(catalogue); });
-    const std::string classId = NextClassId(catalogue);
-    CheckClassIdFits(catalogue, classId);
-    StageCatalogueClass(catalogue, className, classId);
-    RefusedWhenFailing([&] { PostCatalogueClass(catalogue); });
-    StoreMembers(catalogue, classId, properties, methods);
+    catalogue.Names->CommitUpdates();
 }
 
 }  // namespace
@@ -149,34 +154,113 @@ void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selec
 {
     if (selectedIndex < 0 || selectedIndex >= classes.Count())
         return;
-    const std::string className = classes.Strings(selectedIndex);
-    CheckFits(*catalogue.Names, kClassNameField, className);
-    CheckAllFit(*catalogue.Props, kPropertyField, properties);
-    CheckAllFit(*catalogue.Methods, kMethodField, methods);
-    try {
-        StoreClass(catalogue, className, properties, methods);
-    } catch (const EClassRefused& refusal) {
-        refused(refusal.Message());
+    std::optional<std::string> refusal;
+    const TClassRefused keep = [&refusal](const std::string& reason) { refusal = reason; };
+    {
+        TImportRun run(catalogue);
+        run.ImportClass(classes, selectedIndex, properties, methods, keep);
+        run.Finish(keep);
     }
+    // Told once the tables are let go, so that other programs can import while
+    // the user reads it.
+    if (refusal)
+        refused("Класс " + classes.Strings(selectedIndex) + " не сохранён: " + *refusal);
 }
 
 TImportRun::TImportRun(const TCatalogue& catalogue) : catalogue_(catalogue) {}
 
+TImportRun::~TImportRun()
+{
+    EndTurn();
+}
+
 void TImportRun::ImportClass(const TStrings& classes, int selectedIndex, const TStrings& properties,
                              const TStrings& methods, const TClassRefused& refused)
 {
-    if (locks_ && std::chrono::steady_clock::now() >= turnEnds_) {
-        locks_.reset();
-        std::this_thread::sleep_for(kBetweenTurns);
-    }
-    if (!locks_) {
-        try {
-            locks_.emplace(LockCatalogue(catalogue_));
-        } catch (const Exception& failure) {
-            refused(failure.Message());
+    if (selectedIndex < 0 || selectedIndex >= classes.Count())
+        return;
+    const std::string className = classes.Strings(selectedIndex);
+    CheckFits(*catalogue_.Names, kClassNameField, className);
+    CheckAllFit(*catalogue_.Props, kPropertyField, properties);
+    CheckAllFit(*catalogue_.Methods, kMethodField, methods);
+    const bool turnOver = locks_ && std::chrono::steady_clock::now() >= turnEnds_;
+    if (turnOver || (locks_ && BatchBytes() >= kBatchBytes)) {
+        if (!Commit(refused))
             return;
+        if (turnOver) {
+            EndTurn();
+            std::this_thread::sleep_for(kBetweenTurns);
         }
-        turnEnds_ = std::chrono::steady_clock::now() + kTurn;
     }
-    ::ImportClass(catalogue_, classes, selectedIndex, properties, methods, refused);
+    if (!locks_ && !Begin(refused, className))
+        return;
+    const std::string classId = std::to_string(nextNumber_);
+    CheckClassIdFits(catalogue_, classId);
+    try {
+        StageClass(catalogue_, className, classId, properties, methods);
+    } catch (...) {
+        firstNotStored_ = batched_ == 0 ? className : firstBatched_;
+        EndTurn();
+        throw;
+    }
+    if (batched_++ == 0)
+        firstBatched_ = className;
+    ++nextNumber_;
+}
+
+void TImportRun::Finish(const TClassRefused& refused)
+{
+    Commit(refused);
+    EndTurn();
+}
+
+// The recovery of an interrupted import goes first: the number it would have
+// given is the next one handed out.
+bool TImportRun::Begin(const TClassRefused& refused, const std::string& className)
+{
+    try {
+        locks_.emplace(LockCatalogue(catalogue_));
+        CheckMemberTables(catalogue_);
+        CutUncommittedMembers(catalogue_);
+        nextNumber_ = static_cast<std::uint64_t>(catalogue_.Names->RecordCount()) + 1;
+    } catch (const Exception& failure) {
+        locks_.reset();
+        firstNotStored_ = className;
+        refused(failure.Message());
+        return false;
+    }
+    CacheUpdates(catalogue_, true);
+    turnEnds_ = std::chrono::steady_clock::now() + kTurn;
+    return true;
+}
+
+bool TImportRun::Commit(const TClassRefused& refused)
+{
+    if (batched_ == 0)
+        return true;
+    const std::size_t batch = std::exchange(batched_, 0);
+    try {
+        ApplyAndCommit(catalogue_);
+    } catch (const Exception& failure) {
+        firstNotStored_ = firstBatched_;
+        EndTurn();
+        refused(failure.Message());
+        return false;
+    }
+    stored_ += batch;
+    return true;
+}
+
+void TImportRun::EndTurn()
+{
+    batched_ = 0;
+    if (!locks_)
+        return;
+    CacheUpdates(catalogue_, false);
+    locks_.reset();
+}
+
+std::size_t TImportRun::BatchBytes() const
+{
+    return catalogue_.Names->CachedSize() + catalogue_.Props->CachedSize() + catalogue_.Methods->CachedSize();
 }

@@ -1,9 +1,35 @@
 // Record reading and appending of one dBase file, safe beside other processes
-// that read and append: an appender writes the records before the header
-// counts them, so a reader bounded by the header's count never sees a torn
-// one, and shows them only once counted, so that a reader that scans to the end
-// mark sees no more. A failed append cuts its bytes off again; the next append
-// removes what a killed one left, and only that.
+// that read and append. The append protocol, once: an appender holds the append
+// lock from its first step to its last, readers take none. N is the count
+// before an append, K the records it adds, J those of them shown so far.
+//
+//   STATE    COUNT  PAST THE COUNT              BYTE 14  BY COUNT  BY MARK  RECOVERY AT THE NEXT LOCK
+//   settled  N      the end mark, or nothing    0        N         N        none
+//   marked   N      as settled                  1        N         N        clears the byte at unlock
+//   written  N      K hidden records (the last  1        N         N        cuts the file back to N
+//                   maybe torn), the end mark
+//   counted  N+K    the end mark                1        N         N        drops the hidden records at
+//                                                                           the end: count, then cut
+//   shown    N+K    the end mark                1        N+J       N+J      drops the hidden records at
+//                                                                           the end, keeps the J
+//   done     N+K    the end mark                1        N+K       N+K      clears the byte at unlock
+//
+// Hidden is marked deleted (0x2A), shown is live (0x20). By count: a reader
+// that reads up to the header's count and skips hidden records (this engine).
+// By mark: one that reads up to 0x1A or the file's end and skips them too
+// (dbfread). Both agree in every state. A reader that ignores the delete flag
+// sees the K records from "written" (by mark) or "counted" (by count) on, and
+// what a killed append left until the next lock recovers it.
+//
+// Append goes marked, written, counted, shown, done in one call; a writer whose
+// commit spans files stops at counted (Stage), syncs, and later shows (Show) or
+// goes back to settled (Unstage). The byte is set once a lock holding and
+// cleared at unlock unless a step failed, so that the next holder recovers.
+// Recovery always lowers the count before it cuts the file: a reader that had
+// counted the records cut meets a shorter file and takes that as its end.
+// Everything else is damage or another program's, refused at the lock with the
+// file unchanged: a count above the whole records, bytes past the count while
+// the byte is clear, records past it that are not hidden.
 #include "platform/db/DbfFile.h"
 
 #include <fcntl.h>
@@ -174,10 +200,12 @@ void TDbfFile::DropBlock()
     blockCount_ = 0;
 }
 
+// A short read is a file cut back by recovery since the count was read: its
+// end is the end of the view.
 const char* TDbfFile::ReadBlockOf(std::uint32_t index)
 {
     if (index >= readable_)
-        throw EDatabaseError("Table " + path_ + " has no record " + std::to_string(index + 1));
+        return nullptr;
     std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
     // Moving backwards (Last on a restricted view) reads the block that ends here.
     std::uint32_t first = index;
@@ -186,11 +214,15 @@ const char* TDbfFile::ReadBlockOf(std::uint32_t index)
     std::uint32_t count = std::min(perBlock, readable_ - first);
     block_.resize(static_cast<std::size_t>(count) * layout_.RecordLength);
     blockCount_ = 0;
-    ReadExactly(block_.data(), block_.size(),
-                layout_.HeaderLength + static_cast<std::uint64_t>(first) * layout_.RecordLength,
-                "record " + std::to_string(first + 1));
+    const std::size_t got = ReadUpTo(block_.data(), block_.size(),
+                                     layout_.HeaderLength + static_cast<std::uint64_t>(first) * layout_.RecordLength,
+                                     "record " + std::to_string(first + 1));
     blockFirst_ = first;
-    blockCount_ = count;
+    blockCount_ = static_cast<std::uint32_t>(got / layout_.RecordLength);
+    if (blockCount_ < count)
+        readable_ = first + blockCount_;
+    if (index >= readable_)
+        return nullptr;
     return block_.data() + static_cast<std::size_t>(index - blockFirst_) * layout_.RecordLength;
 }
 
@@ -201,22 +233,15 @@ void TDbfFile::CheckWritable() const
 }
 
 // Checked before the wait: a file no longer the table fails at once.
-void TDbfFile::CheckAppendable() const
+void TDbfFile::LockAppends()
 {
     CheckWritable();
     CheckStillTheTable();
-}
-
-// The holder counts before it appends (a class number): what a killed append
-// left goes first, so that the count is the records readers see.
-void TDbfFile::LockAppends()
-{
-    CheckAppendable();
     if (appendLock_)
         return;
     appendLock_ = std::make_unique<TFileLock>(fd_.Get(), path_);
     try {
-        heldCount_ = CountForAppend();
+        heldCount_ = Settle();
     } catch (const EDatabaseError&) {
         appendLock_.reset();
         throw;
@@ -225,96 +250,53 @@ void TDbfFile::LockAppends()
 
 void TDbfFile::UnlockAppends() noexcept
 {
+    staged_.reset();
+    MarkSettled();
     heldCount_.reset();
-    EndAppends();
+    foundInterrupted_ = false;
     appendLock_.reset();
 }
 
-std::uint32_t TDbfFile::Append(const std::string& records)
+// The holder counts before it appends (a class number), so the count it is
+// given is the one readers see.
+std::uint32_t TDbfFile::HeldCount()
 {
-    if (appendLock_)
-        return AppendLocked(records);
-    CheckAppendable();
-    TFileLock lock(fd_.Get(), path_);
-    return AppendLocked(records);
+    if (!heldCount_)
+        heldCount_ = Settle();
+    return *heldCount_;
 }
 
-// The records go in hidden (marked deleted), are counted, and only then shown:
-// a reader by the count and a reader by the end mark agree at every moment,
-// and the transaction byte tells the next append what a killed one left.
-// The name was checked before the lock was taken; a rename since then is
-// found by the check after the count.
-std::uint32_t TDbfFile::AppendLocked(const std::string& records)
-{
-    const std::uint32_t count = heldCount_ ? *heldCount_ : CountForAppend();
-    heldCount_.reset();  // the file's count is uncertain until this append is through
-    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
-    if (adding > std::numeric_limits<std::uint32_t>::max() - count)
-        throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
-
-    BeginAppends();
-    const THiddenWrite written = WriteHidden(records, count);
-    if (written.Records == 0) {
-        Undo(count);
-        std::rethrow_exception(written.Failure);
-    }
-    try {
-        CountHidden(count, written.Records);
-    } catch (const EDatabaseError&) {
-        Undo(count);
-        throw;
-    }
-    // A failure from here on leaves the records counted and hidden, or some of
-    // them shown: the next append drops the hidden ones.
-    try {
-        WriteExactly(records.data(), static_cast<std::size_t>(written.Records) * layout_.RecordLength,
-                     RecordsEnd(count), "a record");
-    } catch (const EDatabaseError&) {
-        LeaveAppendsMarked();
-        throw;
-    }
-    readable_ = count + written.Records;
-    DropBlock();
-    if (appendLock_)
-        heldCount_ = readable_;
-    else
-        EndAppends();
-    if (written.Failure != nullptr)
-        std::rethrow_exception(written.Failure);
-    return count;
-}
-
-// Under the append lock, so no other appender is between the steps of an
-// append. What a killed append of ours left (the transaction byte set): hidden
-// records past the count, which are cut off, and hidden records counted at the
-// end, which are dropped. Anything else past the count is another program's or
-// damage, and is refused without touching the file. A count one above the
-// whole records is a last record cut off, which is dropped and uncounted
-// before anything is written after it.
-std::uint32_t TDbfFile::CountForAppend()
+// Recovery, under the lock, from any state of the table at the top of this file
+// back to settled, or a refusal that leaves the file as it is.
+std::uint32_t TDbfFile::Settle()
 {
     const THeaderState header = CurrentHeader();
-    std::uint32_t count = header.Count;
     const std::uint64_t size = FileSize();
-    const std::uint32_t held = RecordsWithin(layout_, count, size);
-    if (count - held > 1)
-        throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
-                             " records but the file holds " + std::to_string(held));
-    if (held < count) {
-        CutBackTo(held);
-        WriteCount(held);
-        count = held;
-    } else if (size > RecordsEnd(count) + 1) {
-        if (!header.AppendIncomplete || !OnlyHiddenRecordsPast(count, size)) {
-            const std::uint64_t past = size - RecordsEnd(count);
-            throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
-                                 " records but the file holds " + std::to_string(past / layout_.RecordLength) +
-                                 " more records and " + std::to_string(past % layout_.RecordLength) +
-                                 " bytes after them; another program wrote them, or the file is damaged");
-        }
-        CutBackTo(count);
+    RefuseForeignTail(header.Count, size, header.AppendIncomplete);
+    if (!header.AppendIncomplete)
+        return header.Count;
+    foundInterrupted_ = true;
+    appending_ = true;  // cleared at unlock, once the file is settled
+    if (size > RecordsEnd(header.Count) + 1)
+        CutBackTo(header.Count);
+    return DropHiddenTail(header.Count);
+}
+
+void TDbfFile::RefuseForeignTail(std::uint32_t count, std::uint64_t size, bool appendIncomplete) const
+{
+    const std::string refused = "Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
+                                " records but the file holds ";
+    if (size < RecordsEnd(count)) {
+        const std::uint32_t whole = RecordsWithin(layout_, count, size);
+        throw EDatabaseError(refused + std::to_string(whole) + " whole records and " +
+                             std::to_string(size - RecordsEnd(whole)) + " bytes of the next; the file is damaged");
     }
-    return header.AppendIncomplete ? DropHiddenTail(count) : count;
+    if (size <= RecordsEnd(count) + 1 || (appendIncomplete && OnlyHiddenRecordsPast(count, size)))
+        return;
+    const std::uint64_t past = size - RecordsEnd(count);
+    throw EDatabaseError(refused + std::to_string(past / layout_.RecordLength) + " more records and " +
+                         std::to_string(past % layout_.RecordLength) +
+                         " bytes after them; another program wrote them, or the file is damaged");
 }
 
 // Every record begun past the count is marked deleted; a last single byte may
@@ -341,88 +323,145 @@ std::uint32_t TDbfFile::DropHiddenTail(std::uint32_t count)
     return kept;
 }
 
-// Never throws: what stops the write is handed on with the number of records
-// that made it whole. A record begun but not ended is cut off again; when even
-// that fails nothing is kept, and the next append cuts it.
-TDbfFile::THiddenWrite TDbfFile::WriteHidden(const std::string& records, std::uint32_t count)
+std::uint32_t TDbfFile::Append(const std::string& records)
 {
-    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
-    std::string hidden = records;
-    for (std::size_t at = 0; at < hidden.size(); at += layout_.RecordLength)
-        hidden[at] = static_cast<char>(dbf::kRecordDeleted);
-    hidden.push_back(static_cast<char>(dbf::kEndOfFile));
+    const bool lockedHere = !appendLock_;
+    if (lockedHere)
+        LockAppends();
     try {
-        WriteExactly(hidden.data(), hidden.size(), RecordsEnd(count), "a record");
-        return {adding, nullptr};
+        const std::uint32_t first = Stage(records);
+        Show();
+        if (lockedHere)
+            UnlockAppends();
+        return first;
     } catch (const EDatabaseError&) {
-        THiddenWrite written{0, std::current_exception()};
-        try {
-            const std::uint64_t size = FileSize();
-            const std::uint64_t whole =
-                size > RecordsEnd(count) ? (size - RecordsEnd(count)) / layout_.RecordLength : 0;
-            written.Records = static_cast<std::uint32_t>(std::min<std::uint64_t>(adding, whole));
-            if (written.Records == adding)  // only the end mark is missing, which readers do without
-                return {adding, nullptr};
-            CutBackTo(count + written.Records);
-        } catch (const EDatabaseError&) {
-            written.Records = 0;
-        }
-        return written;
+        if (lockedHere)
+            UnlockAppends();
+        throw;
     }
 }
 
-// The check after the count: a rename over the table since the last check
-// would send the records where no one finds them.
-void TDbfFile::CountHidden(std::uint32_t count, std::uint32_t written)
+// marked, written, counted. The name was checked when the lock was taken; a
+// rename since then is found by the check after the count, which would
+// otherwise send the records where no one finds them.
+std::uint32_t TDbfFile::Stage(std::string records)
 {
-    WriteCount(count + written);
-    CheckStillTheTable();
+    if (staged_)
+        throw EDatabaseError("Cannot append to table " + path_ + ": records are staged already");
+    const std::uint32_t count = HeldCount();
+    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
+    if (adding > std::numeric_limits<std::uint32_t>::max() - count)
+        throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
+    for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
+        records[at] = static_cast<char>(dbf::kRecordDeleted);
+    records.push_back(static_cast<char>(dbf::kEndOfFile));
+    MarkAppending();
+    heldCount_.reset();  // uncertain until the stage is through
+    try {
+        WriteExactly(records.data(), records.size(), RecordsEnd(count), "a record");
+        WriteCount(count + adding);
+    } catch (const EDatabaseError&) {
+        Undo(count);
+        throw;
+    }
+    try {
+        CheckStillTheTable();
+    } catch (const EDatabaseError&) {
+        Undo(count);
+        heldCount_.reset();  // every later step under the lock checks again, and fails
+        throw;
+    }
+    heldCount_ = count + adding;
+    staged_ = TStaged{count, std::move(records)};
+    return count;
 }
 
-// The append's own error is the one to report; what is left undone here the
-// next append finds by the transaction byte, which stays set.
+void TDbfFile::Sync()
+{
+    if (::fdatasync(fd_.Get()) != 0)
+        throw EDatabaseError("Cannot write table " + path_ + " to the disk: " + SystemError(errno));
+}
+
+// counted, shown, done. A failure leaves the records, some of them shown, to
+// the next holder's recovery: the byte stays set.
+void TDbfFile::Show()
+{
+    if (!staged_)
+        return;
+    std::string& records = staged_->Records;
+    records.pop_back();  // the end mark stays where it is
+    for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
+        records[at] = static_cast<char>(dbf::kRecordLive);
+    try {
+        WriteExactly(records.data(), records.size(), RecordsEnd(staged_->First), "a record");
+    } catch (const EDatabaseError&) {
+        heldCount_.reset();
+        staged_.reset();
+        throw;
+    }
+    readable_ = *heldCount_;
+    DropBlock();
+    staged_.reset();
+}
+
+void TDbfFile::Unstage() noexcept
+{
+    if (staged_)
+        Undo(std::exchange(staged_, std::nullopt)->First);
+}
+
+void TDbfFile::CutBack(std::uint32_t count)
+{
+    const std::uint32_t held = HeldCount();
+    if (count >= held)
+        return;
+    MarkAppending();
+    heldCount_.reset();
+    WriteCount(count);
+    CutBackTo(count);
+    heldCount_ = count;
+    readable_ = std::min(readable_, count);
+    DropBlock();
+}
+
+// Back to settled: count, then cut. What is left undone here the next holder
+// finds by the transaction byte, which then stays set; the append's own error
+// is the one to report.
 void TDbfFile::Undo(std::uint32_t count) noexcept
 {
     try {
         WriteCount(count);
         CutBackTo(count);
-        EndAppends();
+        heldCount_ = count;
     } catch (const EDatabaseError&) {
-        LeaveAppendsMarked();
+        heldCount_.reset();
     }
 }
 
-// The appends under one holding of the lock share one setting of the byte:
-// each one leaves the file as the next one needs it, shown and counted.
-void TDbfFile::BeginAppends()
+void TDbfFile::MarkAppending()
 {
-    if (appendsMarked_)
+    if (appending_)
         return;
-    MarkAppend(dbf::kTransactionIncomplete);
-    appendsMarked_ = true;
+    WriteTransactionByte(dbf::kTransactionIncomplete);
+    appending_ = true;
 }
 
-// A failure leaves the byte set over records all stored and shown: the next
-// append finds nothing to drop and clears it.
-void TDbfFile::EndAppends() noexcept
+// Only over a settled file: after a failed step the count is uncertain, and
+// the byte stays for the next holder.
+void TDbfFile::MarkSettled() noexcept
 {
-    if (!appendsMarked_)
+    if (!appending_)
+        return;
+    appending_ = false;
+    if (!heldCount_)
         return;
     try {
-        MarkAppend(dbf::kTransactionComplete);
+        WriteTransactionByte(dbf::kTransactionComplete);
     } catch (const EDatabaseError&) {
     }
-    appendsMarked_ = false;
 }
 
-// What a failed append left is the next append's to find: the byte stays set
-// when the lock goes.
-void TDbfFile::LeaveAppendsMarked() noexcept
-{
-    appendsMarked_ = false;
-}
-
-void TDbfFile::MarkAppend(unsigned char state)
+void TDbfFile::WriteTransactionByte(unsigned char state)
 {
     const char byte = static_cast<char>(state);
     WriteExactly(&byte, sizeof byte, dbf::kTransactionOffset, "the header");

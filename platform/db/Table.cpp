@@ -144,10 +144,17 @@ bool TTable::Visible(const char* record) const
     return filterField_ == nullptr || filterField_->HoldsText(record, filterValue_);
 }
 
+// A record the file no longer holds was cut off by recovery since the count
+// was read: the view ends before it.
 bool TTable::SeekForward(std::uint32_t from)
 {
     for (std::uint32_t index = from; index < viewBound_; ++index) {
-        if (Visible(file_->Record(index))) {
+        const char* record = file_->Record(index);
+        if (record == nullptr) {
+            viewBound_ = index;
+            return false;
+        }
+        if (Visible(record)) {
             current_ = index;
             hasCurrent_ = true;
             return true;
@@ -159,7 +166,12 @@ bool TTable::SeekForward(std::uint32_t from)
 bool TTable::SeekBackward(std::uint32_t before)
 {
     for (std::uint32_t index = before; index-- > 0;) {
-        if (Visible(file_->Record(index))) {
+        const char* record = file_->Record(index);
+        if (record == nullptr) {
+            viewBound_ = index;
+            continue;
+        }
+        if (Visible(record)) {
             current_ = index;
             hasCurrent_ = true;
             return true;
@@ -234,30 +246,49 @@ void TTable::StandOnStored(std::uint32_t first, std::uint32_t count)
 void TTable::SetCachedUpdates(bool on)
 {
     if (!on)
-        CancelUpdates();
+        cachedRecords_.clear();
     cachedUpdates_ = on;
 }
 
-bool TTable::CachedUpdates() const
-{
-    return cachedUpdates_;
-}
-
-// The records stored before a failure show up at the next First or Last.
+// The records applied show up at the next First or Last.
 void TTable::ApplyUpdates()
 {
     CheckActive();
     if (cachedRecords_.empty())
         return;
-    const std::string records = std::move(cachedRecords_);
+    std::string records = std::move(cachedRecords_);
     cachedRecords_.clear();
     const auto count = static_cast<std::uint32_t>(records.size() / file_->Layout().RecordLength);
-    StandOnStored(file_->Append(records), count);
+    if (appendLockDepth_ == 0) {
+        StandOnStored(file_->Append(records), count);
+        return;
+    }
+    file_->Stage(std::move(records));
+    appliedRecords_ = count;
+    try {
+        file_->Sync();
+    } catch (const EDatabaseError&) {
+        CancelUpdates();
+        throw;
+    }
+}
+
+void TTable::CommitUpdates()
+{
+    CheckActive();
+    if (appliedRecords_ == 0)
+        return;
+    const std::uint32_t count = std::exchange(appliedRecords_, 0);
+    file_->Show();
+    StandOnStored(static_cast<std::uint32_t>(file_->Reread()) - count, count);
 }
 
 void TTable::CancelUpdates()
 {
     cachedRecords_.clear();
+    appliedRecords_ = 0;
+    if (Active())
+        file_->Unstage();
 }
 
 void TTable::Cancel()
@@ -307,6 +338,36 @@ TTable::TAppendLock TTable::LockAppends()
         file_->LockAppends();
     ++appendLockDepth_;
     return TAppendLock(this, openSerial_);
+}
+
+void TTable::CheckAppendLockHeld() const
+{
+    CheckActive();
+    if (appendLockDepth_ == 0)
+        throw EDatabaseError("Table " + OpenedPath() + " is not locked for appending");
+}
+
+bool TTable::AppendWasInterrupted() const
+{
+    CheckAppendLockHeld();
+    return file_->FoundInterruptedAppend();
+}
+
+void TTable::CutUncommittedTail(const std::string& fieldName,
+                                const std::function<bool(const std::string&)>& uncommitted)
+{
+    CheckAppendLockHeld();
+    LeaveAppend();
+    const TField* field = FieldByName(fieldName);
+    std::uint32_t kept = file_->Reread();
+    while (kept > 0) {
+        const char* record = file_->Record(kept - 1);
+        if (record == nullptr || !uncommitted(field->TextIn(record)))
+            break;
+        --kept;
+    }
+    file_->CutBack(kept);
+    Reread();
 }
 
 void TTable::ReleaseAppendLock(std::uint64_t openSerial) noexcept

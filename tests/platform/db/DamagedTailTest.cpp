@@ -181,9 +181,9 @@ TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark)
     EXPECT_EQ(Scan(path), (Texts{"A", "B", "D"}));
 }
 
-// Records applied in one write that the disk takes only part of: those before
-// the record the limit cut are stored and counted, the rest is cut off.
-TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheFailingOne)
+// Records applied in one write that the disk takes only part of: none of them
+// is stored, whatever the room.
+TEST(DbDamagedTail, ABatchThatTheDiskTakesOnlyPartOfStoresNoneOfIt)
 {
     const TForeignTable two = Letters({"A", "B"});
     const Texts batch = {"C", "D", "E", "F", "G"};
@@ -210,10 +210,8 @@ TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheF
         EXPECT_NE(failure.find("Cannot write a record of table " + path + ": the file-size limit is reached"),
                   std::string::npos)
             << failure;
-        Texts kept = {"A", "B"};
-        kept.insert(kept.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(room));
-        EXPECT_EQ(Scan(path), kept);
-        ExpectCountedRecordsOnly(path, two, kept.size());
+        EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
+        ExpectCountedRecordsOnly(path, two, 2);
         EXPECT_EQ(ReadFileBytes(path)[kTransactionByte], '\0');
     }
 }
@@ -263,24 +261,34 @@ TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords)
     EXPECT_NE(report.find("\ncut back\ndbfread agrees"), std::string::npos) << report;
 }
 
-TEST(DbDamagedTail, ATableWhoseLastRecordWasCutOffReadsItsWholeRecordsAndAppendsAfterThem)
+// The engine never counts a record before it is whole, so a count above the
+// whole records is damage: the records held whole are read, and an append is
+// refused, naming the table and what it holds, with the file left as it is.
+TEST(DbDamagedTail, ATableWhoseLastRecordWasCutOffReadsItsWholeRecordsAndRefusesAppends)
 {
     const TForeignTable three = Letters({"A", "B", "C"});
     for (std::size_t keptOfTheLast : {std::size_t{0}, std::size_t{1}, std::size_t{15}}) {
-        SCOPED_TRACE(keptOfTheLast);
-        TempDir dir;
-        const std::string path = dir.Write(
-            "Names.dbf", three.Bytes().substr(0, three.HeaderLength() + 2 * three.RecordLength() + keptOfTheLast));
-        TTable table;
-        table.TableName = path;
-        table.Open();
-        EXPECT_EQ(table.RecordCount(), 2);
-        EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
-        AppendName(table, "D");
-        EXPECT_EQ(Scan(path), (Texts{"A", "B", "D"}));
-        EXPECT_EQ(table.RecordCount(), 3);
-        EXPECT_EQ(ReadFileBytes(path).substr(4, 4), std::string("\x03\0\0\0", 4));
-        ExpectCountedRecordsOnly(path, three, 3);
+        for (bool transactionByteSet : {false, true}) {
+            SCOPED_TRACE(std::to_string(keptOfTheLast) + (transactionByteSet ? " byte set" : " byte clear"));
+            TempDir dir;
+            std::string bytes =
+                three.Bytes().substr(0, three.HeaderLength() + 2 * three.RecordLength() + keptOfTheLast);
+            if (transactionByteSet)
+                bytes[kTransactionByte] = '\x01';
+            const std::string path = dir.Write("Names.dbf", bytes);
+            TTable table;
+            table.TableName = path;
+            table.Open();
+            EXPECT_EQ(table.RecordCount(), 2);
+            EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
+            const std::string failure = PostFailure(path, "D");
+            EXPECT_NE(
+                failure.find("table " + path + ": its header counts 3 records but the file holds 2 whole records and " +
+                             std::to_string(keptOfTheLast) + " bytes of the next"),
+                std::string::npos)
+                << failure;
+            EXPECT_EQ(ReadFileBytes(path), bytes);
+        }
     }
 }
 
