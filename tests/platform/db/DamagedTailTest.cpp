@@ -4,8 +4,6 @@
 // past them, and an append never writes over a gap.
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <csignal>
 #include <filesystem>
 
@@ -216,20 +214,13 @@ TEST(DbDamagedTail, ABatchThatTheDiskTakesOnlyPartOfStoresNoneOfIt)
     }
 }
 
-// A small tmpfs of the child's own, in a mount namespace that no one else sees.
-bool MountSmallDisk(const std::filesystem::path& where)
-{
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
-}
-
 TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords)
 {
     constexpr int kWide = 250;
     constexpr int kAtMost = 1000;  // far more than the disk holds
     TempDir dir;
     auto [code, report] = RunInChild([&] {
-        if (!MountSmallDisk(dir.Root()))
+        if (!MountSmallDisk(dir.Root(), "64k"))
             _exit(kChildCannotPrepare);
         const std::string path = dir.Path("Wide.dbf");
         CreateDBaseTable(path, {{"Name", kWide}});
