@@ -165,8 +165,11 @@ TEST(WholeClass, AnImportIntoAFillingDiskStoresWholeClassesOnly)
             const int full = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, {".", header}, output));
             std::size_t stored = 0;
             std::string report = Report(CatalogueFaults(expected, false, stored));
-            report += "first run " + std::to_string(full) + ", " + std::to_string(stored) + " stored\n" +
-                      ReadFileBytes(output);
+            const std::string told = ReadFileBytes(output);
+            report += "first run " + std::to_string(full) + ", " + std::to_string(stored) + " stored\n" + told;
+            if (told.find(": " + std::to_string(stored) + " of " + std::to_string(kClasses) + " classes imported") ==
+                std::string::npos)
+                report += "the count told is not the classes stored\n";
             if (!ResizeSmallDisk(disk, "64m"))
                 return report + "cannot resize the disk\n";
             const int roomy = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, {".", header}));
@@ -187,6 +190,7 @@ TEST(WholeClass, AnImportIntoAFillingDiskStoresWholeClassesOnly)
         EXPECT_THAT(report, Not(HasSubstr("dbfread"))) << report;
         EXPECT_THAT(report, Not(HasSubstr("no class"))) << report;
         EXPECT_THAT(report, Not(HasSubstr("second run"))) << report;
+        EXPECT_THAT(report, Not(HasSubstr("count told"))) << report;
     }
 }
 

@@ -124,6 +124,42 @@ TEST(DbDamagedTail, WhatAKilledAppendOfOursLeftIsDroppedByTheNextAppend)
     }
 }
 
+// A reader that counted the hidden records a killed append left, and read the
+// first block of the table, meets a shorter file once the next appender has
+// cut them: it ends its view there.
+TEST(DbDamagedTail, AReaderWhoseCountedRecordsWereCutSinceEndsItsViewThere)
+{
+    constexpr int kWide = 250;
+    constexpr int kShown = 1200;  // more than one read block
+    constexpr int kHidden = 300;
+    TForeignTable table;
+    table.Fields = {{"NAME", 'C', kWide}};
+    for (int i = 0; i < kShown + kHidden; ++i)
+        table.Records.push_back(table.Record({"N" + std::to_string(i)}, i >= kShown));
+    std::string bytes = table.Bytes();
+    bytes[kTransactionByte] = '\x01';
+    TempDir dir;
+    const std::string path = dir.Write("Names.dbf", bytes);
+
+    TTable reader;
+    reader.TableName = path;
+    reader.Open();
+    EXPECT_EQ(reader.RecordCount(), kShown + kHidden);
+    reader.First();
+    {
+        TTable appender;
+        appender.TableName = path;
+        appender.Open();
+        const TTable::TAppendLock lock = appender.LockAppends();
+        EXPECT_EQ(appender.RecordCount(), kShown);
+    }
+    int seen = 0;
+    for (; !reader.Eof(); reader.Next())
+        ++seen;
+    EXPECT_EQ(seen, kShown);
+    EXPECT_EQ(reader.RecordCount(), kShown);
+}
+
 // Records past the count that no append of ours left are another program's,
 // or damage: the append is refused, saying what the file holds, and nothing is
 // cut.
