@@ -48,7 +48,7 @@ struct TCatalogueLocks {
 // waits for a person first ends the run.
 class TImportRun {
 public:
-    static constexpr std::size_t kBatchBytes = 1 << 20;
+    static constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
 
     explicit TImportRun(const TCatalogue& catalogue);
     ~TImportRun();  // drops the classes taken and not stored

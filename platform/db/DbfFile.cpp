@@ -250,7 +250,7 @@ void TDbfFile::LockAppends()
 
 void TDbfFile::UnlockAppends() noexcept
 {
-    staged_.reset();
+    stagedFirst_.reset();
     MarkSettled();
     heldCount_.reset();
     foundInterrupted_ = false;
@@ -329,8 +329,9 @@ std::uint32_t TDbfFile::Append(const std::string& records)
     if (lockedHere)
         LockAppends();
     try {
-        const std::uint32_t first = Stage(records);
-        Show();
+        std::string staging = records;
+        const std::uint32_t first = Stage(staging);
+        Show(staging);
         if (lockedHere)
             UnlockAppends();
         return first;
@@ -344,9 +345,9 @@ std::uint32_t TDbfFile::Append(const std::string& records)
 // marked, written, counted. The name was checked when the lock was taken; a
 // rename since then is found by the check after the count, which would
 // otherwise send the records where no one finds them.
-std::uint32_t TDbfFile::Stage(std::string records)
+std::uint32_t TDbfFile::Stage(std::string& records)
 {
-    if (staged_)
+    if (stagedFirst_)
         throw EDatabaseError("Cannot append to table " + path_ + ": records are staged already");
     const std::uint32_t count = HeldCount();
     const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
@@ -372,7 +373,7 @@ std::uint32_t TDbfFile::Stage(std::string records)
         throw;
     }
     heldCount_ = count + adding;
-    staged_ = TStaged{count, std::move(records)};
+    stagedFirst_ = count;
     return count;
 }
 
@@ -384,30 +385,30 @@ void TDbfFile::Sync()
 
 // counted, shown, done. A failure leaves the records, some of them shown, to
 // the next holder's recovery: the byte stays set.
-void TDbfFile::Show()
+void TDbfFile::Show(std::string& records)
 {
-    if (!staged_)
+    if (!stagedFirst_)
         return;
-    std::string& records = staged_->Records;
+    const std::uint32_t first = *std::exchange(stagedFirst_, std::nullopt);
     records.pop_back();  // the end mark stays where it is
     for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
         records[at] = static_cast<char>(dbf::kRecordLive);
     try {
-        WriteExactly(records.data(), records.size(), RecordsEnd(staged_->First), "a record");
+        WriteExactly(records.data(), records.size(), RecordsEnd(first), "a record");
     } catch (const EDatabaseError&) {
         heldCount_.reset();
-        staged_.reset();
+        records.clear();
         throw;
     }
+    records.clear();
     readable_ = *heldCount_;
     DropBlock();
-    staged_.reset();
 }
 
 void TDbfFile::Unstage() noexcept
 {
-    if (staged_)
-        Undo(std::exchange(staged_, std::nullopt)->First);
+    if (stagedFirst_)
+        Undo(*std::exchange(stagedFirst_, std::nullopt));
 }
 
 void TDbfFile::CutBack(std::uint32_t count)

@@ -58,10 +58,12 @@ public:
     // commit spans several files: Stage writes the records hidden and counts
     // them (none of them when it fails), Sync puts what is staged on the disk,
     // Show shows it (a failure leaves it to the next holder's recovery),
-    // Unstage cuts it off again. One batch is staged at a time.
-    std::uint32_t Stage(std::string records);
+    // Unstage cuts it off again. One batch is staged at a time; the caller
+    // keeps its bytes from Stage, which marks them hidden, to Show, which
+    // marks them live again and empties them.
+    std::uint32_t Stage(std::string& records);
     void Sync();
-    void Show();
+    void Show(std::string& records);
     void Unstage() noexcept;
     // Under the append lock: cuts the table back to its first count records,
     // for a writer taking back records it never committed.
@@ -71,10 +73,6 @@ private:
     struct THeaderState {
         std::uint32_t Count;
         bool AppendIncomplete;  // an append of ours has not finished
-    };
-    struct TStaged {
-        std::uint32_t First;
-        std::string Records;  // hidden, with the end mark after them, as written
     };
 
     std::uint64_t FileSize() const;
@@ -116,7 +114,7 @@ private:
     std::optional<std::uint32_t> heldCount_;
     bool appending_ = false;  // the transaction byte is set by this holder, to be cleared at unlock
     bool foundInterrupted_ = false;
-    std::optional<TStaged> staged_;
+    std::optional<std::uint32_t> stagedFirst_;  // the first record staged and not shown
 
     std::string block_;
     std::uint32_t blockFirst_ = 0;

@@ -227,6 +227,8 @@ void TTable::Post()
     if (!appending_)
         throw EDatabaseError("Cannot post to table " + OpenedPath() + ": no record is being appended");
     if (cachedUpdates_) {
+        if (applied_)
+            throw EDatabaseError("Cannot post to table " + OpenedPath() + ": the updates applied are not committed");
         cachedRecords_ += appendBuffer_;
         Cancel();
         return;
@@ -254,18 +256,18 @@ void TTable::SetCachedUpdates(bool on)
 void TTable::ApplyUpdates()
 {
     CheckActive();
-    if (cachedRecords_.empty())
+    if (cachedRecords_.empty() || applied_)
         return;
-    std::string records = std::move(cachedRecords_);
-    cachedRecords_.clear();
-    const auto count = static_cast<std::uint32_t>(records.size() / file_->Layout().RecordLength);
+    const auto count = static_cast<std::uint32_t>(cachedRecords_.size() / file_->Layout().RecordLength);
     if (appendLockDepth_ == 0) {
+        const std::string records = std::move(cachedRecords_);
+        cachedRecords_.clear();
         StandOnStored(file_->Append(records), count);
         return;
     }
-    file_->Stage(std::move(records));
-    appliedRecords_ = count;
     try {
+        file_->Stage(cachedRecords_);
+        applied_ = true;
         file_->Sync();
     } catch (const EDatabaseError&) {
         CancelUpdates();
@@ -273,20 +275,22 @@ void TTable::ApplyUpdates()
     }
 }
 
+// The records applied stay in the cache, marked hidden, until they are shown.
 void TTable::CommitUpdates()
 {
     CheckActive();
-    if (appliedRecords_ == 0)
+    if (!applied_)
         return;
-    const std::uint32_t count = std::exchange(appliedRecords_, 0);
-    file_->Show();
+    applied_ = false;
+    const auto count = static_cast<std::uint32_t>(cachedRecords_.size() / file_->Layout().RecordLength);
+    file_->Show(cachedRecords_);
     StandOnStored(static_cast<std::uint32_t>(file_->Reread()) - count, count);
 }
 
 void TTable::CancelUpdates()
 {
     cachedRecords_.clear();
-    appliedRecords_ = 0;
+    applied_ = false;
     if (Active())
         file_->Unstage();
 }

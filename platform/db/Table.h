@@ -140,7 +140,7 @@ private:
 
     bool cachedUpdates_ = false;
     std::string cachedRecords_;  // whole records, one after another
-    std::uint32_t appliedRecords_ = 0;  // applied under the lock, not yet committed
+    bool applied_ = false;  // the cache holds records applied under the lock, not yet committed
 
     std::string filterFieldName_;
     std::string filterValue_;
