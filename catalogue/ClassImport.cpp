@@ -5,9 +5,9 @@
 // stored that its member tables could not take. Every text is checked against
 // its field before anything is stored.
 //
-// The commit point spans the three files. A batch of classes is applied to
-// the three tables hidden and counted, put on the disk, then the members are
-// shown and the Names.dbf records last: a class whose Names.dbf record is not
+// The commit point spans the three files. The classes of a turn are applied
+// to the three tables hidden and counted, a batch at a time, put on the disk,
+// then the members are shown and the Names.dbf records last: a class whose Names.dbf record is not
 // shown is there for no reader, and its number is the count plus one. What an
 // interrupted import left of its members (shown under numbers above the last
 // committed class) the next importer cuts off under the three locks, before
@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr auto kTurn = TTable::kAppendLockWait / 5;
+static_assert(TImportRun::kTurn * 2 <= TTable::kAppendLockWait,
+              "an importer waiting for a turn to end must get its own in time");
 // Longer than a waiting importer's longest pause between two tries.
 constexpr auto kBetweenTurns = TTable::kAppendLockRetry + std::chrono::milliseconds(5);
 constexpr std::size_t kMostDigitsOfANumber = 19;  // below 2^64
@@ -40,9 +41,8 @@ bool ReadsAsNothing(const std::string& text)
 
 // A text is stored only where it reads back as itself: not cut by the field's
 // width, and not empty.
-void CheckFits(TTable& table, const char* fieldName, const std::string& text)
+void CheckFits(TTable& table, const char* fieldName, int width, const std::string& text)
 {
-    const int width = table.FieldByName(fieldName)->Size();
     if (ReadsAsNothing(text))
         throw Exception("Пустой текст не может быть сохранён в" + Where(table, fieldName));
     if (static_cast<int>(text.size()) > width)
@@ -50,11 +50,17 @@ void CheckFits(TTable& table, const char* fieldName, const std::string& text)
                         std::to_string(text.size()) + ", ширина поля " + std::to_string(width));
 }
 
+void CheckFits(TTable& table, const char* fieldName, const std::string& text)
+{
+    CheckFits(table, fieldName, table.FieldByName(fieldName)->Size(), text);
+}
+
+// A missing field fails the import before anything is stored.
 void CheckAllFit(TTable& table, const char* fieldName, const TStrings& texts)
 {
-    table.FieldByName(fieldName);  // a missing field fails the import before anything is stored
+    const int width = table.FieldByName(fieldName)->Size();
     for (int i = 0; i < texts.Count(); ++i)
-        CheckFits(table, fieldName, texts.Strings(i));
+        CheckFits(table, fieldName, width, texts.Strings(i));
 }
 
 void CheckClassIdFits(const TCatalogue& catalogue, const std::string& classId)
@@ -109,6 +115,7 @@ void CutUncommittedMembers(const TCatalogue& catalogue)
             kClassIdField, [committed](const std::string& classId) { return NumberedAbove(classId, committed); });
 }
 
+// Switched off, the records of a turn not committed are cut off again.
 void CacheUpdates(const TCatalogue& catalogue, bool on)
 {
     for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods}) {
@@ -118,32 +125,44 @@ void CacheUpdates(const TCatalogue& catalogue, bool on)
     }
 }
 
-// With updates cached every post is kept back for the batch.
+// As AppendClassProperty and AppendClassMethod append each record, the fields
+// looked up once for the class: a header gives them by the million.
+void StageMembers(TTable& table, const std::string& classId, const char* fieldName, const TStrings& texts)
+{
+    TField* const id = table.FieldByName(kClassIdField);
+    TField* const text = table.FieldByName(fieldName);
+    for (int i = 0; i < texts.Count(); ++i) {
+        table.Append();
+        id->SetAsString(classId);
+        text->SetAsString(texts.Strings(i));
+        table.Post();
+    }
+}
+
+// With updates cached every post is kept back for the turn.
 void StageClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId,
                 const TStrings& properties, const TStrings& methods)
 {
     AppendCatalogueClass(catalogue, className, classId);
-    for (int i = 0; i < properties.Count(); ++i)
-        AppendClassProperty(catalogue, classId, properties.Strings(i));
-    for (int i = 0; i < methods.Count(); ++i)
-        AppendClassMethod(catalogue, classId, methods.Strings(i));
+    StageMembers(*catalogue.Props, classId, kPropertyField, properties);
+    StageMembers(*catalogue.Methods, classId, kMethodField, methods);
 }
 
-// Until the first Names.dbf record is shown nothing is committed, and a
-// failure takes every record of the batch back. Once it is, what a failure
-// leaves is the next holder's to recover.
-void ApplyAndCommit(const TCatalogue& catalogue)
+void ApplyBatch(const TCatalogue& catalogue)
 {
-    try {
-        for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
-            table->ApplyUpdates();
-        catalogue.Props->CommitUpdates();
-        catalogue.Methods->CommitUpdates();
-    } catch (...) {
-        for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
-            table->CancelUpdates();
-        throw;
-    }
+    for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
+        table->ApplyUpdates();
+}
+
+// Until the first Names.dbf record of the turn is shown nothing of it is
+// committed; once it is, what a failure leaves is the next holder's to recover.
+void CommitTurn(const TCatalogue& catalogue)
+{
+    ApplyBatch(catalogue);
+    for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
+        table->FlushBuffers();
+    catalogue.Props->CommitUpdates();
+    catalogue.Methods->CommitUpdates();
     catalogue.Names->CommitUpdates();
 }
 
@@ -183,14 +202,13 @@ void TImportRun::ImportClass(const TStrings& classes, int selectedIndex, const T
     CheckFits(*catalogue_.Names, kClassNameField, className);
     CheckAllFit(*catalogue_.Props, kPropertyField, properties);
     CheckAllFit(*catalogue_.Methods, kMethodField, methods);
-    const bool turnOver = locks_ && std::chrono::steady_clock::now() >= turnEnds_;
-    if (turnOver || (locks_ && BatchBytes() >= kBatchBytes)) {
+    if (locks_ && std::chrono::steady_clock::now() >= turnEnds_) {
         if (!Commit(refused))
             return;
-        if (turnOver) {
-            EndTurn();
-            std::this_thread::sleep_for(kBetweenTurns);
-        }
+        EndTurn();
+        std::this_thread::sleep_for(kBetweenTurns);
+    } else if (locks_ && BatchBytes() >= kBatchBytes && !Run(refused, [&] { ApplyBatch(catalogue_); })) {
+        return;
     }
     if (!locks_ && !Begin(refused, className))
         return;
@@ -199,12 +217,12 @@ void TImportRun::ImportClass(const TStrings& classes, int selectedIndex, const T
     try {
         StageClass(catalogue_, className, classId, properties, methods);
     } catch (...) {
-        firstNotStored_ = batched_ == 0 ? className : firstBatched_;
+        firstNotStored_ = inTurn_ == 0 ? className : firstInTurn_;
         EndTurn();
         throw;
     }
-    if (batched_++ == 0)
-        firstBatched_ = className;
+    if (inTurn_++ == 0)
+        firstInTurn_ = className;
     ++nextNumber_;
 }
 
@@ -236,24 +254,33 @@ bool TImportRun::Begin(const TClassRefused& refused, const std::string& classNam
 
 bool TImportRun::Commit(const TClassRefused& refused)
 {
-    if (batched_ == 0)
+    if (inTurn_ == 0)
         return true;
-    const std::size_t batch = std::exchange(batched_, 0);
+    const std::size_t classes = inTurn_;
+    if (!Run(refused, [&] { CommitTurn(catalogue_); }))
+        return false;
+    stored_ += classes;
+    inTurn_ = 0;
+    return true;
+}
+
+// A failure takes the whole turn back: none of its classes is stored.
+bool TImportRun::Run(const TClassRefused& refused, const std::function<void()>& step)
+{
     try {
-        ApplyAndCommit(catalogue_);
+        step();
     } catch (const Exception& failure) {
-        firstNotStored_ = firstBatched_;
+        firstNotStored_ = firstInTurn_;
         EndTurn();
         refused(failure.Message());
         return false;
     }
-    stored_ += batch;
     return true;
 }
 
 void TImportRun::EndTurn()
 {
-    batched_ = 0;
+    inTurn_ = 0;
     if (!locks_)
         return;
     CacheUpdates(catalogue_, false);

@@ -38,34 +38,36 @@ struct TCatalogueLocks {
 };
 
 // Imports class after class, as the set-up tool imports a header, holding the
-// locks for a turn of many classes and storing the classes of a batch with one
-// write a table: a batch ends when its records fill kBatchBytes or its turn is
-// over, and is committed as one class is. Between two turns the locks are let
-// go long enough for a waiting importer to get them, so that it waits about a
-// turn, far less than its limit. A failed batch stores none of its classes,
-// is handed to refused, and ends the turn; refused is told while the run
-// still holds the locks, which go with the run or at Finish: a caller that
-// waits for a person first ends the run.
+// locks for a turn of many classes, which are committed together at its end
+// as one class is: their records are written hidden a batch of kBatchBytes at
+// a time with one write a table, put on the disk once, and shown. Between two
+// turns the locks are let go long enough for a waiting importer to get them,
+// so that it waits about a turn, far less than its limit. A failed turn
+// stores none of its classes and is handed to refused; refused is told while
+// the run still holds the locks, which go with the run or at Finish: a caller
+// that waits for a person first ends the run.
 class TImportRun {
 public:
-    static constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
+    static constexpr auto kTurn = TTable::kAppendLockWait / 5;
+    static constexpr std::size_t kBatchBytes = std::size_t{512} << 10;
 
     explicit TImportRun(const TCatalogue& catalogue);
     ~TImportRun();  // drops the classes taken and not stored
 
-    // Takes the class into the current batch; it is stored with the batch.
+    // Takes the class into the current turn; it is stored with the turn.
     void ImportClass(const TStrings& classes, int selectedIndex, const TStrings& properties, const TStrings& methods,
                      const TClassRefused& refused);
     // Stores the classes taken and not stored yet, and lets the tables go.
     void Finish(const TClassRefused& refused);
 
     std::size_t Stored() const { return stored_; }  // classes committed
-    // The first class of the batch that failed, once one has.
+    // The first class of the turn that failed, once one has.
     const std::string& FirstNotStored() const { return firstNotStored_; }
 
 private:
     bool Begin(const TClassRefused& refused, const std::string& className);
-    bool Commit(const TClassRefused& refused);  // false when the batch failed
+    bool Commit(const TClassRefused& refused);  // false when the turn failed
+    bool Run(const TClassRefused& refused, const std::function<void()>& step);
     void EndTurn();
     std::size_t BatchBytes() const;
 
@@ -73,8 +75,8 @@ private:
     std::optional<TCatalogueLocks> locks_;
     std::chrono::steady_clock::time_point turnEnds_;
     std::uint64_t nextNumber_ = 0;  // of the next class taken
-    std::size_t batched_ = 0;  // classes taken since the last commit
-    std::string firstBatched_;
+    std::size_t inTurn_ = 0;  // classes taken since the last commit
+    std::string firstInTurn_;
     std::size_t stored_ = 0;
     std::string firstNotStored_;
 };

@@ -22,8 +22,8 @@
 // what a killed append left until the next lock recovers it.
 //
 // Append goes marked, written, counted, shown, done in one call; a writer whose
-// commit spans files stops at counted (Stage), syncs, and later shows (Show) or
-// goes back to settled (Unstage). The byte is set once a lock holding and
+// commit spans files stages several times (Stage), syncs, and later shows all
+// it staged (Show) or goes back to settled (Unstage). The byte is set once a lock holding and
 // cleared at unlock unless a step failed, so that the next holder recovers.
 // Recovery always lowers the count before it cuts the file: a reader that had
 // counted the records cut meets a shorter file and takes that as its end.
@@ -248,9 +248,11 @@ void TDbfFile::LockAppends()
     }
 }
 
+// Records staged and neither shown nor cut off are left to the next holder.
 void TDbfFile::UnlockAppends() noexcept
 {
-    stagedFirst_.reset();
+    if (stagedFirst_)
+        LeaveToRecovery();
     MarkSettled();
     heldCount_.reset();
     foundInterrupted_ = false;
@@ -331,7 +333,10 @@ std::uint32_t TDbfFile::Append(const std::string& records)
     try {
         std::string staging = records;
         const std::uint32_t first = Stage(staging);
-        Show(staging);
+        CheckStagedStillTheTable();
+        staging.pop_back();  // the end mark stays where it is
+        ShowRecords(first, staging);
+        EndShowing();
         if (lockedHere)
             UnlockAppends();
         return first;
@@ -342,13 +347,10 @@ std::uint32_t TDbfFile::Append(const std::string& records)
     }
 }
 
-// marked, written, counted. The name was checked when the lock was taken; a
-// rename since then is found by the check after the count, which would
-// otherwise send the records where no one finds them.
+// marked, written, counted. Stages of one holding follow each other; a failed
+// one is cut off alone. records are left hidden, with the end mark.
 std::uint32_t TDbfFile::Stage(std::string& records)
 {
-    if (stagedFirst_)
-        throw EDatabaseError("Cannot append to table " + path_ + ": records are staged already");
     const std::uint32_t count = HeldCount();
     const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
     if (adding > std::numeric_limits<std::uint32_t>::max() - count)
@@ -365,15 +367,9 @@ std::uint32_t TDbfFile::Stage(std::string& records)
         Undo(count);
         throw;
     }
-    try {
-        CheckStillTheTable();
-    } catch (const EDatabaseError&) {
-        Undo(count);
-        heldCount_.reset();  // every later step under the lock checks again, and fails
-        throw;
-    }
     heldCount_ = count + adding;
-    stagedFirst_ = count;
+    if (!stagedFirst_)
+        stagedFirst_ = count;
     return count;
 }
 
@@ -383,24 +379,68 @@ void TDbfFile::Sync()
         throw EDatabaseError("Cannot write table " + path_ + " to the disk: " + SystemError(errno));
 }
 
-// counted, shown, done. A failure leaves the records, some of them shown, to
-// the next holder's recovery: the byte stays set.
-void TDbfFile::Show(std::string& records)
+// Once before the records are shown: a rename over the table since the lock
+// was taken would show them where no one finds them. What was staged is cut
+// off again, and every later step under the lock checks again, and fails.
+void TDbfFile::CheckStagedStillTheTable()
+{
+    try {
+        CheckStillTheTable();
+    } catch (const EDatabaseError&) {
+        Unstage();
+        heldCount_.reset();
+        throw;
+    }
+}
+
+// counted, shown, done, a block at a time, read back from the file: what was
+// staged need not be held meanwhile.
+std::uint32_t TDbfFile::Show(std::string& scratch)
 {
     if (!stagedFirst_)
-        return;
-    const std::uint32_t first = *std::exchange(stagedFirst_, std::nullopt);
-    records.pop_back();  // the end mark stays where it is
+        return HeldCount();
+    CheckStagedStillTheTable();
+    const std::uint32_t first = *stagedFirst_;
+    const std::uint32_t end = *heldCount_;
+    const std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
+    for (std::uint32_t from = first; from < end; from += std::min(perBlock, end - from)) {
+        scratch.resize(static_cast<std::size_t>(std::min(perBlock, end - from)) * layout_.RecordLength);
+        try {
+            ReadExactly(scratch.data(), scratch.size(), RecordsEnd(from), "record " + std::to_string(from + 1));
+        } catch (const EDatabaseError&) {
+            LeaveToRecovery();
+            throw;
+        }
+        ShowRecords(from, scratch);
+    }
+    scratch.clear();
+    EndShowing();
+    return first;
+}
+
+// A failure leaves the records, some of them shown, to the next holder's
+// recovery: the byte stays set.
+void TDbfFile::ShowRecords(std::uint32_t first, std::string& records)
+{
     for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
         records[at] = static_cast<char>(dbf::kRecordLive);
     try {
         WriteExactly(records.data(), records.size(), RecordsEnd(first), "a record");
     } catch (const EDatabaseError&) {
-        heldCount_.reset();
-        records.clear();
+        LeaveToRecovery();
         throw;
     }
-    records.clear();
+}
+
+void TDbfFile::LeaveToRecovery() noexcept
+{
+    heldCount_.reset();
+    stagedFirst_.reset();
+}
+
+void TDbfFile::EndShowing()
+{
+    stagedFirst_.reset();
     readable_ = *heldCount_;
     DropBlock();
 }

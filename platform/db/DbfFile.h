@@ -55,15 +55,15 @@ public:
     // it is held already. A failure stores none of them, and throws.
     std::uint32_t Append(const std::string& records);
     // The two halves of Append, under the append lock, for a writer whose
-    // commit spans several files: Stage writes the records hidden and counts
-    // them (none of them when it fails), Sync puts what is staged on the disk,
-    // Show shows it (a failure leaves it to the next holder's recovery),
-    // Unstage cuts it off again. One batch is staged at a time; the caller
-    // keeps its bytes from Stage, which marks them hidden, to Show, which
-    // marks them live again and empties them.
+    // commit spans several files: Stage writes records hidden and counts them
+    // (none of them when it fails), after those staged before; Sync puts what
+    // is staged on the disk; Show shows all of it, reading it back a block at
+    // a time into scratch, and gives the index of its first record (a failure
+    // leaves it to the next holder's recovery); Unstage cuts it off again.
+    // Stage leaves records marked hidden, with the end mark after them.
     std::uint32_t Stage(std::string& records);
     void Sync();
-    void Show(std::string& records);
+    std::uint32_t Show(std::string& scratch);
     void Unstage() noexcept;
     // Under the append lock: cuts the table back to its first count records,
     // for a writer taking back records it never committed.
@@ -90,6 +90,10 @@ private:
     bool OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) const;
     std::uint32_t DropHiddenTail(std::uint32_t count);
     void Undo(std::uint32_t count) noexcept;
+    void CheckStagedStillTheTable();
+    void ShowRecords(std::uint32_t first, std::string& records);
+    void LeaveToRecovery() noexcept;
+    void EndShowing();
     void MarkAppending();
     void MarkSettled() noexcept;
     void WriteTransactionByte(unsigned char state);
@@ -114,7 +118,7 @@ private:
     std::optional<std::uint32_t> heldCount_;
     bool appending_ = false;  // the transaction byte is set by this holder, to be cleared at unlock
     bool foundInterrupted_ = false;
-    std::optional<std::uint32_t> stagedFirst_;  // the first record staged and not shown
+    std::optional<std::uint32_t> stagedFirst_;  // the first record staged and not shown; the rest follow it
 
     std::string block_;
     std::uint32_t blockFirst_ = 0;

@@ -227,8 +227,6 @@ void TTable::Post()
     if (!appending_)
         throw EDatabaseError("Cannot post to table " + OpenedPath() + ": no record is being appended");
     if (cachedUpdates_) {
-        if (applied_)
-            throw EDatabaseError("Cannot post to table " + OpenedPath() + ": the updates applied are not committed");
         cachedRecords_ += appendBuffer_;
         Cancel();
         return;
@@ -256,7 +254,7 @@ void TTable::SetCachedUpdates(bool on)
 void TTable::ApplyUpdates()
 {
     CheckActive();
-    if (cachedRecords_.empty() || applied_)
+    if (cachedRecords_.empty())
         return;
     const auto count = static_cast<std::uint32_t>(cachedRecords_.size() / file_->Layout().RecordLength);
     if (appendLockDepth_ == 0) {
@@ -267,24 +265,29 @@ void TTable::ApplyUpdates()
     }
     try {
         file_->Stage(cachedRecords_);
-        applied_ = true;
-        file_->Sync();
     } catch (const EDatabaseError&) {
         CancelUpdates();
         throw;
     }
+    cachedRecords_.clear();
+    applied_ = true;
 }
 
-// The records applied stay in the cache, marked hidden, until they are shown.
+void TTable::FlushBuffers()
+{
+    CheckActive();
+    if (applied_)
+        file_->Sync();
+}
+
 void TTable::CommitUpdates()
 {
     CheckActive();
     if (!applied_)
         return;
     applied_ = false;
-    const auto count = static_cast<std::uint32_t>(cachedRecords_.size() / file_->Layout().RecordLength);
-    file_->Show(cachedRecords_);
-    StandOnStored(static_cast<std::uint32_t>(file_->Reread()) - count, count);
+    const std::uint32_t first = file_->Show(cachedRecords_);
+    StandOnStored(first, file_->Reread() - first);
 }
 
 void TTable::CancelUpdates()

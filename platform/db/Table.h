@@ -54,13 +54,15 @@ public:
 
     // While updates are cached, Post keeps each record back instead of storing
     // it, and the cursor stays where it was. ApplyUpdates writes the records
-    // kept after the last record in the file with one write: under the append
-    // lock hidden from every reader and put on the disk, for CommitUpdates to
-    // show, or CancelUpdates to cut off again; without it shown at once. A
-    // failure stores none of them. Switching caching off, and Close, drop
-    // what is kept and not applied.
+    // kept after the last record in the file with one write. Under the append
+    // lock they are hidden from every reader, after those applied before, and
+    // wait for CommitUpdates to show them all, or CancelUpdates to cut them
+    // off again; FlushBuffers puts them on the disk meanwhile. Without the
+    // lock they are shown at once. A failure stores none of the records it
+    // was given. Switching caching off, and Close, drop what is kept.
     void SetCachedUpdates(bool on);
     void ApplyUpdates();
+    void FlushBuffers();
     void CommitUpdates();
     void CancelUpdates();
     std::size_t CachedSize() const { return cachedRecords_.size(); }  // bytes kept, not applied
@@ -140,7 +142,7 @@ private:
 
     bool cachedUpdates_ = false;
     std::string cachedRecords_;  // whole records, one after another
-    bool applied_ = false;  // the cache holds records applied under the lock, not yet committed
+    bool applied_ = false;  // records applied under the lock, not yet committed
 
     std::string filterFieldName_;
     std::string filterValue_;

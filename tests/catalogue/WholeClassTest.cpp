@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "catalogue/CatalogueTables.h"
+#include "catalogue/ClassImport.h"
 #include "scanner/ClassScanner.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/catalogue/ChildProcess.h"
 #include "tests/platform/db/IndependentReader.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ForkedChild.h"
 
 using ::testing::HasSubstr;
@@ -35,12 +37,14 @@ constexpr int kMostMembers = 19;
 constexpr int kChildCannotPrepare = 3;
 
 // Classes of 0 to 18 properties and methods each, in a mix that puts class
-// ends at every place of a batch.
-std::string MembersHeader(int classes)
+// ends at every place of a batch; part tells the names of one header from
+// another's.
+std::string MembersHeader(int classes, int part = 0)
 {
     std::string header;
     for (int i = 0; i < classes; ++i) {
-        header += "class TLarge" + std::to_string(i) + " : public TComponent\n{\n__published:\n";
+        header +=
+            "class TLarge" + std::to_string(part) + "_" + std::to_string(i) + " : public TComponent\n{\n__published:\n";
         for (int k = 0; k < i % kMostMembers; ++k)
             header += "    __property int Size" + std::to_string(k) + " = {read=FSize" + std::to_string(k) + "};\n";
         header += "public:\n";
@@ -144,17 +148,35 @@ constexpr const char* kOutputFile = "output.txt";
 
 }  // namespace
 
-// A disk that fills up at some class: the tool says which class it did not
-// store, the classes before it are whole, and once the disk has room again
-// the next import stores the whole header after them.
+// The classes imported counted in the tool's report, header by header.
+std::size_t ClassesTold(const std::string& told)
+{
+    std::size_t classes = 0;
+    for (std::size_t at = told.find(" classes imported"); at != std::string::npos;
+         at = told.find(" classes imported", at + 1)) {
+        const std::size_t line = told.rfind(": ", at);
+        classes += std::stoul(told.substr(line + 2, at - line - 2));  // "N of M" or "M": N
+    }
+    return classes;
+}
+
+// A disk that fills up at some header: the tool says which class it did not
+// store, the headers before it are whole, and once the disk has room again
+// the next import stores every header after them.
 TEST(WholeClass, AnImportIntoAFillingDiskStoresWholeClassesOnly)
 {
-    constexpr int kClasses = 600;
-    for (const char* size : {"200k", "450k", "700k", "1100k"}) {
+    constexpr int kHeaders = 6;
+    constexpr int kClassesEach = 100;
+    for (const char* size : {"700k", "1300k", "1900k", "2500k"}) {
         SCOPED_TRACE(size);
         TempDir dir;
-        const std::string header = dir.Write("Large.h", MembersHeader(kClasses));
-        const TMembers expected = MembersOfHeader(header);
+        std::vector<std::string> arguments = {"."};
+        TMembers expected;
+        for (int i = 0; i < kHeaders; ++i) {
+            arguments.push_back(dir.Write("Large" + std::to_string(i) + ".h", MembersHeader(kClassesEach, i)));
+            const TMembers members = MembersOfHeader(arguments.back());
+            expected.insert(members.begin(), members.end());
+        }
         const std::filesystem::path disk = dir.Path("disk");
         std::filesystem::create_directory(disk);
         auto [code, report] = RunInChild([&] {
@@ -162,20 +184,19 @@ TEST(WholeClass, AnImportIntoAFillingDiskStoresWholeClassesOnly)
                 _exit(kChildCannotPrepare);
             const ScopedCurrentDirectory inDisk(disk);
             const std::string output = dir.Path(kOutputFile);
-            const int full = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, {".", header}, output));
+            const int full = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, arguments, output));
             std::size_t stored = 0;
             std::string report = Report(CatalogueFaults(expected, false, stored));
             const std::string told = ReadFileBytes(output);
             report += "first run " + std::to_string(full) + ", " + std::to_string(stored) + " stored\n" + told;
-            if (told.find(": " + std::to_string(stored) + " of " + std::to_string(kClasses) + " classes imported") ==
-                std::string::npos)
+            if (ClassesTold(told) != stored)
                 report += "the count told is not the classes stored\n";
             if (!ResizeSmallDisk(disk, "64m"))
                 return report + "cannot resize the disk\n";
-            const int roomy = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, {".", header}));
+            const int roomy = WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, arguments));
             std::size_t classes = 0;
             report += Report(CatalogueFaults(expected, true, classes));
-            if (roomy != 0 || classes != stored + kClasses)
+            if (roomy != 0 || classes != stored + kHeaders * kClassesEach)
                 report += "second run " + std::to_string(roomy) + ", " + std::to_string(classes) + " classes\n";
             return report;
         });
@@ -185,6 +206,7 @@ TEST(WholeClass, AnImportIntoAFillingDiskStoresWholeClassesOnly)
         EXPECT_THAT(report, HasSubstr("no space left on the device")) << report;
         EXPECT_THAT(report, HasSubstr(" not imported: ")) << report;
         EXPECT_THAT(report, Not(HasSubstr("first run 0,"))) << report;
+        EXPECT_THAT(report, Not(HasSubstr(", 0 stored"))) << report;
         EXPECT_THAT(report, Not(HasSubstr("shown with"))) << report;
         EXPECT_THAT(report, Not(HasSubstr("numbered"))) << report;
         EXPECT_THAT(report, Not(HasSubstr("dbfread"))) << report;
@@ -315,4 +337,58 @@ TEST(WholeClass, ABatchStoppedAtAnySystemCallShowsWholeClassesAndTheNextImportRe
         EXPECT_THAT(CatalogueFaults(kStepClasses, true, classes), IsEmpty());
         EXPECT_EQ(classes, seen + 1);
     }
+}
+
+// A turn of a run that fails part-way, after some of its batches were written:
+// exactly the classes of the turn committed before it stay, whole, and the
+// run says which class it did not store first.
+TEST(WholeClass, ATurnThatFailsPartWayKeepsExactlyTheClassesOfTheTurnsBefore)
+{
+    constexpr int kFirstTurn = 10;
+    constexpr int kAtMost = 20000;
+    constexpr int kMethods = 20;
+    TInTempDir inDir;
+    CreateCatalogueTables(".");
+    TMembers expected;
+    std::vector<std::string> methods;
+    for (int k = 0; k < kMethods; ++k)
+        methods.push_back("void __fastcall Paint" + std::to_string(k) + "(" + std::string(200, 'x') + ");");
+    for (int i = 0; i < kAtMost; ++i)
+        expected["TTurn" + std::to_string(i)] = {{"Caption"}, methods};
+    auto [code, report] = RunInChild([&] {
+        TViewerTables tables;
+        tables.Open();
+        TImportRun run(tables.Catalogue);
+        TRefusals refused;
+        const auto import = [&](int i) {
+            run.ImportClass(ListOf({"TTurn" + std::to_string(i)}), 0, ListOf({"Caption"}), ListOf(methods),
+                            refused.Record());
+        };
+        for (int i = 0; i < kFirstTurn; ++i)
+            import(i);
+        std::this_thread::sleep_for(TImportRun::kTurn);
+        import(kFirstTurn);  // ends the first turn, begins the second
+        const TFileSizeLimit limit(std::filesystem::file_size(kMethodsFile) + 3 * TImportRun::kBatchBytes);
+        for (int i = kFirstTurn + 1; i < kAtMost && refused.Reasons().empty(); ++i)
+            import(i);
+        run.Finish(refused.Record());
+        return "stored " + std::to_string(run.Stored()) + ", first not stored " + run.FirstNotStored() + ": " +
+               Report(refused.Reasons());
+    });
+    ASSERT_EQ(code, 0) << report;
+    EXPECT_THAT(report, HasSubstr("stored " + std::to_string(kFirstTurn) + ", first not stored TTurn" +
+                                  std::to_string(kFirstTurn) + ": "));
+    EXPECT_THAT(report, HasSubstr("the file-size limit is reached"));
+    std::size_t classes = 0;
+    EXPECT_THAT(CatalogueFaults(expected, true, classes), IsEmpty());
+    EXPECT_EQ(classes, static_cast<std::size_t>(kFirstTurn));
+
+    // Nothing of the failed turn is counted either: the next class follows.
+    TViewerTables tables;
+    tables.Open();
+    TRefusals refused;
+    ImportClass(tables.Catalogue, ListOf({"TTurn0"}), 0, ListOf({"Caption"}), ListOf(methods), refused.Record());
+    EXPECT_THAT(refused.Reasons(), IsEmpty());
+    EXPECT_THAT(CatalogueFaults(expected, true, classes), IsEmpty());
+    EXPECT_EQ(classes, static_cast<std::size_t>(kFirstTurn + 1));
 }
