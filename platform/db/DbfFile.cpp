@@ -363,6 +363,7 @@ std::uint32_t TDbfFile::Stage(std::string& records)
     try {
         WriteExactly(records.data(), records.size(), RecordsEnd(count), "a record");
         WriteCount(count + adding);
+        StartWriteBack(RecordsEnd(count), records.size());
     } catch (const EDatabaseError&) {
         Undo(count);
         throw;
@@ -371,6 +372,14 @@ std::uint32_t TDbfFile::Stage(std::string& records)
     if (!stagedFirst_)
         stagedFirst_ = count;
     return count;
+}
+
+// The disk starts on the records while the writer goes on, so that the sync
+// before the commit finds most of them written. Only a hint: Sync is what
+// counts, and reports.
+void TDbfFile::StartWriteBack(std::uint64_t offset, std::size_t size) noexcept
+{
+    ::sync_file_range(fd_.Get(), static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
 }
 
 void TDbfFile::Sync()
