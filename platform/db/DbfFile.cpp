@@ -1,35 +1,38 @@
 // Record reading and appending of one dBase file, safe beside other processes
-// that read and append. The append protocol, once: an appender holds the append
-// lock from its first step to its last, readers take none. N is the count
-// before an append, K the records it adds, J those of them shown so far.
+// that read and append. The append protocol, stated once: an appender holds
+// the append lock from its first step to its last; readers take no lock. N is
+// the count when the lock was taken, K the records staged since, J those of
+// them shown so far. Hidden is marked deleted (0x2A), shown is live (0x20).
 //
-//   STATE    COUNT  PAST THE COUNT              BYTE 14  BY COUNT  BY MARK  RECOVERY AT THE NEXT LOCK
-//   settled  N      the end mark, or nothing    0        N         N        none
-//   marked   N      as settled                  1        N         N        clears the byte at unlock
-//   written  N      K hidden records (the last  1        N         N        cuts the file back to N
-//                   maybe torn), the end mark
-//   counted  N+K    the end mark                1        N         N        drops the hidden records at
-//                                                                           the end: count, then cut
-//   shown    N+K    the end mark                1        N+J       N+J      drops the hidden records at
-//                                                                           the end, keeps the J
-//   done     N+K    the end mark                1        N+K       N+K      clears the byte at unlock
+//   STATE    COUNT  PAST THE COUNT             BYTE 14  BY COUNT  BY MARK  RECOVERY BY THE NEXT HOLDER
+//   settled  N      the end mark, or nothing   0        N         N        none
+//   marked   N      as settled                 1        N         N        clears the byte at unlock
+//   written  N+k    hidden records, the last   1        N         N        cuts the file back to the
+//                   maybe torn; the end mark                               count, then as counted
+//   counted  N+K    the end mark               1        N         N        drops the hidden records at
+//                                                                          the end: count, then cut
+//   shown    N+K    the end mark               1        N+J       N+J      drops the hidden records at
+//                                                                          the end, keeps the J
+//   done     N+K    the end mark               1        N+K       N+K      clears the byte at unlock
 //
-// Hidden is marked deleted (0x2A), shown is live (0x20). By count: a reader
-// that reads up to the header's count and skips hidden records (this engine).
-// By mark: one that reads up to 0x1A or the file's end and skips them too
-// (dbfread). Both agree in every state. A reader that ignores the delete flag
-// sees the K records from "written" (by mark) or "counted" (by count) on, and
-// what a killed append left until the next lock recovers it.
+// The steps: MarkAppending (settled to marked, once a lock holding); Stage
+// (to written, then counted; k of the K are counted while a later stage is
+// written); Show (counted to shown, then done); Unstage and recovery (back to
+// marked). Append is Stage and Show at once; a writer whose commit spans files
+// stages several times, syncs (Sync), and shows all it staged later. Unlock
+// clears the byte only over a file that is done or settled: after a failed
+// step it stays, and the next holder recovers.
 //
-// Append goes marked, written, counted, shown, done in one call; a writer whose
-// commit spans files stages several times (Stage), syncs, and later shows all
-// it staged (Show) or goes back to settled (Unstage). The byte is set once a lock holding and
-// cleared at unlock unless a step failed, so that the next holder recovers.
-// Recovery always lowers the count before it cuts the file: a reader that had
-// counted the records cut meets a shorter file and takes that as its end.
-// Everything else is damage or another program's, refused at the lock with the
-// file unchanged: a count above the whole records, bytes past the count while
-// the byte is clear, records past it that are not hidden.
+// By count: a reader that reads up to the header's count and skips hidden
+// records (this engine). By mark: one that reads up to 0x1A or the file's end
+// and skips them too (dbfread). Both see the same records in every state. A
+// reader that ignores the delete flag sees the hidden records from written
+// (by mark) or counted (by count) on, and what a killed append left until the
+// next holder recovers it. Recovery lowers the count before it cuts the file:
+// a reader that had counted the records cut meets a shorter file and takes
+// that as its end. Anything else is damage or another program's, refused at
+// the lock with the file unchanged: a count above the whole records, bytes past
+// the count while the byte is clear, records past it that are not hidden.
 #include "platform/db/DbfFile.h"
 
 #include <fcntl.h>
@@ -318,10 +321,8 @@ std::uint32_t TDbfFile::DropHiddenTail(std::uint32_t count)
     std::uint32_t kept = count;
     while (kept > 0 && ByteAt(RecordsEnd(kept - 1)) == dbf::kRecordDeleted)
         --kept;
-    if (kept < count) {
-        WriteCount(kept);
-        CutBackTo(kept);
-    }
+    if (kept < count)
+        CountBackTo(kept);
     return kept;
 }
 
@@ -466,25 +467,27 @@ void TDbfFile::CutBack(std::uint32_t count)
     if (count >= held)
         return;
     MarkAppending();
-    heldCount_.reset();
-    WriteCount(count);
-    CutBackTo(count);
-    heldCount_ = count;
+    CountBackTo(count);
     readable_ = std::min(readable_, count);
     DropBlock();
 }
 
-// Back to settled: count, then cut. What is left undone here the next holder
-// finds by the transaction byte, which then stays set; the append's own error
-// is the one to report.
+// The count first, then the cut: no reader counts a record that is cut off.
+// A failure leaves the count uncertain, and the byte set for the next holder.
+void TDbfFile::CountBackTo(std::uint32_t count)
+{
+    heldCount_.reset();
+    WriteCount(count);
+    CutBackTo(count);
+    heldCount_ = count;
+}
+
+// The append's own error is the one to report.
 void TDbfFile::Undo(std::uint32_t count) noexcept
 {
     try {
-        WriteCount(count);
-        CutBackTo(count);
-        heldCount_ = count;
+        CountBackTo(count);
     } catch (const EDatabaseError&) {
-        heldCount_.reset();
     }
 }
 

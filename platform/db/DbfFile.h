@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +88,7 @@ private:
     void RefuseForeignTail(std::uint32_t count, std::uint64_t size, bool appendIncomplete) const;
     bool OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) const;
     std::uint32_t DropHiddenTail(std::uint32_t count);
+    void CountBackTo(std::uint32_t count);
     void Undo(std::uint32_t count) noexcept;
     void CheckStagedStillTheTable();
     void StartWriteBack(std::uint64_t offset, std::size_t size) noexcept;
