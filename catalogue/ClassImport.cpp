@@ -125,27 +125,13 @@ void CacheUpdates(const TCatalogue& catalogue, bool on)
     }
 }
 
-// As AppendClassProperty and AppendClassMethod append each record, the fields
-// looked up once for the class: a header gives them by the million.
-void StageMembers(TTable& table, const std::string& classId, const char* fieldName, const TStrings& texts)
-{
-    TField* const id = table.FieldByName(kClassIdField);
-    TField* const text = table.FieldByName(fieldName);
-    for (int i = 0; i < texts.Count(); ++i) {
-        table.Append();
-        id->SetAsString(classId);
-        text->SetAsString(texts.Strings(i));
-        table.Post();
-    }
-}
-
 // With updates cached every post is kept back for the turn.
 void StageClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId,
                 const TStrings& properties, const TStrings& methods)
 {
     AppendCatalogueClass(catalogue, className, classId);
-    StageMembers(*catalogue.Props, classId, kPropertyField, properties);
-    StageMembers(*catalogue.Methods, classId, kMethodField, methods);
+    AppendClassProperties(catalogue, classId, properties);
+    AppendClassMethods(catalogue, classId, methods);
 }
 
 void ApplyBatch(const TCatalogue& catalogue)

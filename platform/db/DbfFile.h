@@ -51,7 +51,9 @@ public:
 
     // Stores whole records, one after another, after the last one: staged and
     // shown at once; gives the index of the first. Takes the append lock unless
-    // it is held already. A failure stores none of them, and throws.
+    // it is held already. A failure before they are shown stores none of them;
+    // one while they are shown leaves them to the next holder's recovery,
+    // which keeps those shown.
     std::uint32_t Append(const std::string& records);
     // The two halves of Append, under the append lock, for a writer whose
     // commit spans several files: Stage writes records hidden and counts them
