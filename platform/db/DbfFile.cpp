@@ -333,7 +333,7 @@ std::uint32_t TDbfFile::Append(const std::string& records)
         LockAppends();
     try {
         std::string staging = records;
-        const std::uint32_t first = Stage(staging);
+        const std::uint32_t first = StageRecords(staging);
         CheckStagedStillTheTable();
         staging.pop_back();  // the end mark stays where it is
         ShowRecords(first, staging);
@@ -348,9 +348,18 @@ std::uint32_t TDbfFile::Append(const std::string& records)
     }
 }
 
+// The disk starts on what is staged while the writer goes on, so that the
+// sync before the commit finds most of it written.
+std::uint32_t TDbfFile::Stage(std::string& records)
+{
+    const std::uint32_t first = StageRecords(records);
+    StartWriteBack(RecordsEnd(first), records.size());
+    return first;
+}
+
 // marked, written, counted. Stages of one holding follow each other; a failed
 // one is cut off alone. records are left hidden, with the end mark.
-std::uint32_t TDbfFile::Stage(std::string& records)
+std::uint32_t TDbfFile::StageRecords(std::string& records)
 {
     const std::uint32_t count = HeldCount();
     const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
@@ -364,7 +373,6 @@ std::uint32_t TDbfFile::Stage(std::string& records)
     try {
         WriteExactly(records.data(), records.size(), RecordsEnd(count), "a record");
         WriteCount(count + adding);
-        StartWriteBack(RecordsEnd(count), records.size());
     } catch (const EDatabaseError&) {
         Undo(count);
         throw;
@@ -375,9 +383,7 @@ std::uint32_t TDbfFile::Stage(std::string& records)
     return count;
 }
 
-// The disk starts on the records while the writer goes on, so that the sync
-// before the commit finds most of them written. Only a hint: Sync is what
-// counts, and reports.
+// Only a hint: Sync is what counts, and reports.
 void TDbfFile::StartWriteBack(std::uint64_t offset, std::size_t size) noexcept
 {
     ::sync_file_range(fd_.Get(), static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);

@@ -92,6 +92,7 @@ private:
     std::uint32_t DropHiddenTail(std::uint32_t count);
     void CountBackTo(std::uint32_t count);
     void Undo(std::uint32_t count) noexcept;
+    std::uint32_t StageRecords(std::string& records);
     void CheckStagedStillTheTable();
     void StartWriteBack(std::uint64_t offset, std::size_t size) noexcept;
     void ShowRecords(std::uint32_t first, std::string& records);
