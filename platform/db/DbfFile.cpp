@@ -90,13 +90,12 @@ int OpenShared(const std::string& path, bool& writable)
 TDbfFile::TDbfFile(const std::string& path)
     : path_(path), absolutePath_(AbsoluteName(path)), fd_(OpenShared(path_, writable_))
 {
-    // The size is taken after the header: an appender grows the file
-    // before it counts the new record, never after.
     std::string head(dbf::kMaxHeaderLength, '\0');
     head.resize(ReadUpTo(head.data(), head.size(), 0, "its header"));
     struct stat opened {};
     if (::fstat(fd_.Get(), &opened) != 0)
         throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError(errno));
+    TakeLowerCountSince(head);
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
     const auto size = static_cast<std::uint64_t>(opened.st_size);
@@ -104,6 +103,20 @@ TDbfFile::TDbfFile(const std::string& path)
     layoutBytes_ = LayoutBytes(head, layout_);
     readable_ = RecordsWithin(layout_, layout_.RecordCount, size);
     DropBlock();
+}
+
+// The size lies between two readings of the count: an appender grows the file
+// before it counts, a recovery lowers the count before it cuts the file, so
+// the lower of the two counts is one that the size holds.
+void TDbfFile::TakeLowerCountSince(std::string& head) const
+{
+    constexpr std::size_t kCountSize = 4;
+    char count[kCountSize];
+    if (head.size() < dbf::kRecordCountOffset + kCountSize ||
+        ReadUpTo(count, kCountSize, dbf::kRecordCountOffset, "its header") < kCountSize)
+        return;
+    if (dbf::ReadUInt32(std::string_view(count, kCountSize), 0) < dbf::ReadUInt32(head, dbf::kRecordCountOffset))
+        head.replace(dbf::kRecordCountOffset, kCountSize, count, kCountSize);
 }
 
 std::uint64_t TDbfFile::FileSize() const

@@ -76,6 +76,7 @@ private:
         bool AppendIncomplete;  // an append of ours has not finished
     };
 
+    void TakeLowerCountSince(std::string& head) const;
     std::uint64_t FileSize() const;
     std::uint64_t RecordsEnd(std::uint32_t count) const;
     THeaderState CurrentHeader() const;

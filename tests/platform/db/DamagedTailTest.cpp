@@ -160,6 +160,46 @@ TEST(DbDamagedTail, AReaderWhoseCountedRecordsWereCutSinceEndsItsViewThere)
     EXPECT_EQ(reader.RecordCount(), kShown);
 }
 
+// The next appender recovers a killed turn's many hidden records at any moment
+// of another program's opening and reading of the table: the reader never
+// takes the shorter file for damage, and sees the records shown.
+TEST(DbDamagedTail, ARecoveryAtAnyMomentOfAnOpeningIsNoDamageToTheReader)
+{
+    constexpr int kHidden = 40;
+    TForeignTable table = Letters({"A", "B"});
+    for (int i = 0; i < kHidden; ++i)
+        table.Records.push_back(table.Record({"X", "9"}, true));
+    std::string bytes = table.Bytes();
+    bytes[kTransactionByte] = '\x01';
+    for (int recoverAt = 1;; ++recoverAt) {
+        SCOPED_TRACE("recovered at stop " + std::to_string(recoverAt));
+        TempDir dir;
+        const std::string path = dir.Write("Names.dbf", bytes);
+        int stops = 0;
+        auto [code, report] = RunStoppingAtEachSystemCall([] {},
+                                                          [&] {
+                                                              try {
+                                                                  const Texts seen = Scan(path);
+                                                                  return "read " + std::to_string(seen.size());
+                                                              } catch (const EDatabaseError& error) {
+                                                                  return error.Message();
+                                                              }
+                                                          },
+                                                          [&] {
+                                                              if (++stops != recoverAt)
+                                                                  return;
+                                                              TTable appender;
+                                                              appender.TableName = path;
+                                                              appender.Open();
+                                                              const TTable::TAppendLock lock = appender.LockAppends();
+                                                          });
+        ASSERT_EQ(code, 0) << report;
+        if (stops < recoverAt)
+            break;  // the reading ended before this stop: every moment was tried
+        EXPECT_EQ(report, "read 2");
+    }
+}
+
 // Records past the count that no append of ours left are another program's,
 // or damage: the append is refused, saying what the file holds, and nothing is
 // cut.
