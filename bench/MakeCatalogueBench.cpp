@@ -1,38 +1,70 @@
-// How MakeCatalogue's import grows with its header: one generated header of
-// 1 000, 3 000 and 10 000 classes imported into a fresh catalogue by the tool
-// itself, beside its floor, the three tables it made written with one write()
-// each, and the one scanner pass that gives the tool every class with its
-// members. The time per class stays flat while the import is linear in the
-// number of classes.
+// How MakeCatalogue's import grows with its header: generated headers of 1 000
+// to 1 000 000 classes, and of 10 000 classes with 70 members each, imported
+// into a fresh catalogue by the tool itself, beside its floor: a C program that
+// reads the header once and writes the three tables the tool made with one
+// write() each. Prints the ratio and the tool's peak memory at each size.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "bench/BestTime.h"
-#include "bench/GeneratedHeader.h"
 #include "bench/LargeCatalogue.h"
 #include "bench/MachineLoad.h"
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
-#include "scanner/ClassScanner.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kClassCounts[] = {1000, 3000, 10000};
+struct TSize {
+    int Classes;
+    int Methods;  // a class's
+    int Properties;
+    int Rounds;  // the best counts
+};
+constexpr TSize kSizes[] = {
+    {1000, 5, 2, 5},
+    {10000, 50, 20, 3},
+    {100000, 5, 2, 3},
+    {1000000, 5, 2, 1},
+};
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr double kMegabyte = 1024.0 * 1024.0;
-constexpr double kClassesPerRow = 1000.0;  // the last column: time per this many classes
+constexpr double kKilobyte = 1024.0;
+
+// Numbered component classes with the members the scanner collects.
+void WriteMembersHeader(const std::string& path, const TSize& size)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < size.Classes; ++i) {
+        out << "class TWidget" << i << " : public TComponent\n{\npublic:\n";
+        for (int k = 0; k < size.Methods; ++k)
+            out << "    void __fastcall Paint" << k << "(int Times);\n";
+        out << "__published:\n";
+        for (int k = 0; k < size.Properties; ++k)
+            out << "    __property int Size" << k << " = {read=FSize" << k << "};\n";
+        out << "};\n";
+    }
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+}
+
+struct TRun {
+    double Seconds;
+    double PeakMegabytes;
+};
 
 // Runs the tool with its report thrown away; throws when it fails.
-void RunMakeCatalogue(const std::filesystem::path& folder, const std::string& header)
+TRun RunMakeCatalogue(const std::filesystem::path& folder, const std::string& header)
 {
     const std::string directory = folder.string();
     const char* argv[] = {MAKE_CATALOGUE_PATH, directory.c_str(), header.c_str(), nullptr};
@@ -40,15 +72,35 @@ void RunMakeCatalogue(const std::filesystem::path& folder, const std::string& he
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const int failure =
-        posix_spawn(&child, MAKE_CATALOGUE_PATH, &quiet, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
-    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    rusage usage{};
+    const double seconds = SecondsOf([&] {
+        const int failure =
+            posix_spawn(&child, MAKE_CATALOGUE_PATH, &quiet, nullptr, const_cast<char* const*>(argv), environ);
+        if (failure != 0 || wait4(child, &status, 0, &usage) != child)
+            status = -1;
+    });
+    posix_spawn_file_actions_destroy(&quiet);
+    if (status != 0)
         throw std::runtime_error("MakeCatalogue failed on " + header);
+    return {seconds, usage.ru_maxrss / kKilobyte};
 }
 
-int StoredClasses(const std::filesystem::path& folder)
+// The floor's own measure of its timed part, as it prints it.
+double FloorSeconds(const std::string& header, const std::filesystem::path& made, const std::filesystem::path& out)
+{
+    std::filesystem::create_directories(out);
+    const std::string command = std::string("'") + MAKE_CATALOGUE_FLOOR_PATH + "' '" + header + "' '" + out.string() +
+                                "' '" + (made / kNamesFile).string() + "' '" + (made / kMethodsFile).string() + "' '" +
+                                (made / kPropsFile).string() + "'";
+    FILE* output = popen(command.c_str(), "r");
+    double seconds = -1;
+    if (output == nullptr || std::fscanf(output, "%lf", &seconds) != 1 || pclose(output) != 0 || seconds < 0)
+        throw std::runtime_error("the floor failed on " + header);
+    return seconds;
+}
+
+std::int64_t StoredClasses(const std::filesystem::path& folder)
 {
     TTable names;
     names.DatabaseName = folder.string();
@@ -57,17 +109,33 @@ int StoredClasses(const std::filesystem::path& folder)
     return names.RecordCount();
 }
 
-// Each round imports into a fresh directory, which the tool creates; folder
-// receives the last round's.
-double ImportSeconds(const TempDir& work, const std::string& header, int classes, std::filesystem::path& folder)
+// Each round imports into a fresh directory, which the tool creates; the
+// floor is run beside it round for round, on the tables it made.
+void PrintRow(const TempDir& work, const TSize& size)
 {
-    int round = 0;
-    return BestOfRounds(kRounds, [&] {
-        folder = work.Path(std::to_string(classes) + "-" + std::to_string(++round));
-        const double seconds = SecondsOf([&] { RunMakeCatalogue(folder, header); });
-        Expect(StoredClasses(folder) == classes, "the classes stored from " + header);
-        return seconds;
-    });
+    const std::string label = std::to_string(size.Classes) + "x" + std::to_string(size.Methods + size.Properties);
+    const std::string header = work.Path("Generated" + label + ".h");
+    WriteMembersHeader(header, size);
+    TRun best{1e30, 0};
+    double floorSeconds = 1e30;
+    for (int round = 0; round < size.Rounds; ++round) {
+        const std::filesystem::path folder = work.Path(label + "-" + std::to_string(round));
+        const TRun run = RunMakeCatalogue(folder, header);
+        Expect(StoredClasses(folder) == size.Classes, "the classes stored from " + header);
+        best.Seconds = std::min(best.Seconds, run.Seconds);
+        best.PeakMegabytes = std::max(best.PeakMegabytes, run.PeakMegabytes);
+        floorSeconds = std::min(floorSeconds, FloorSeconds(header, folder, folder.string() + "-floor"));
+        std::filesystem::remove_all(folder.string() + "-floor");
+        if (round + 1 < size.Rounds)
+            std::filesystem::remove_all(folder);
+    }
+    const std::uintmax_t tables = TotalSize(CatalogueFiles(work.Path(label + "-" + std::to_string(size.Rounds - 1))));
+    std::printf("%9d %8d %10.1f %10.1f %12.1f %10.1f %8.2f %10.1f\n", size.Classes, size.Methods + size.Properties,
+                std::filesystem::file_size(header) / kMegabyte, tables / kMegabyte,
+                best.Seconds * kMillisecondsPerSecond, floorSeconds * kMillisecondsPerSecond,
+                best.Seconds / floorSeconds, best.PeakMegabytes);
+    std::filesystem::remove_all(work.Path(label + "-" + std::to_string(size.Rounds - 1)));
+    std::filesystem::remove(header);
 }
 
 }  // namespace
@@ -77,24 +145,11 @@ int main()
     try {
         const TempDir work;
         PrintMachineLoad("at start");
-        std::printf("best of %d rounds; floor: the three tables made written with one write() each\n", kRounds);
-        std::printf("%8s %10s %12s %10s %10s %8s %12s\n", "classes", "header MB", "import ms", "scan ms", "floor ms",
-                    "ratio", "ms per 1000");
-        for (int classes : kClassCounts) {
-            const std::string header = work.Path("Generated" + std::to_string(classes) + ".h");
-            WriteGeneratedHeader(header, classes);
-            std::filesystem::path imported;
-            const double seconds = ImportSeconds(work, header, classes, imported);
-            const double scanSeconds = BestSeconds(kRounds, [&] {
-                Expect(ReadHeaderClasses(header.c_str()).size() == static_cast<size_t>(classes), "the classes read");
-            });
-            const double floorSeconds =
-                WriteFloorSeconds(CatalogueFiles(imported), work.Path("floor-" + std::to_string(classes)));
-            std::printf("%8d %10.1f %12.1f %10.2f %10.2f %8.0f %12.1f\n", classes,
-                        std::filesystem::file_size(header) / kMegabyte, seconds * kMillisecondsPerSecond,
-                        scanSeconds * kMillisecondsPerSecond, floorSeconds * kMillisecondsPerSecond,
-                        seconds / floorSeconds, seconds * kMillisecondsPerSecond * kClassesPerRow / classes);
-        }
+        std::printf("floor: a C program that reads the header once and writes the tables made with one write() each\n");
+        std::printf("%9s %8s %10s %10s %12s %10s %8s %10s\n", "classes", "members", "header MB", "tables MB",
+                    "import ms", "floor ms", "ratio", "peak MB");
+        for (const TSize& size : kSizes)
+            PrintRow(work, size);
         PrintMachineLoad("at end");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "makecatalogue_bench: %s\n", failure.what());

@@ -46,14 +46,27 @@ void CancelRecordWhenStoringFails(TTable& table, TStoring storing)
     }
 }
 
+// The fields are looked up once for all the texts: an import run appends
+// them by the million.
+void AppendMembers(TTable& table, const std::string& classId, const char* fieldName, const TStrings& texts)
+{
+    TField* const id = table.FieldByName(kClassIdField);
+    TField* const text = table.FieldByName(fieldName);
+    for (int i = 0; i < texts.Count(); ++i) {
+        table.Append();
+        CancelRecordWhenStoringFails(table, [&] {
+            id->SetAsString(classId);
+            text->SetAsString(texts.Strings(i));
+            table.Post();
+        });
+    }
+}
+
 void AppendMember(TTable& table, const std::string& classId, const char* fieldName, const std::string& text)
 {
-    table.Append();
-    CancelRecordWhenStoringFails(table, [&] {
-        table.FieldByName(kClassIdField)->SetAsString(classId);
-        table.FieldByName(fieldName)->SetAsString(text);
-        table.Post();
-    });
+    TStringList texts;
+    texts.Add(text);
+    AppendMembers(table, classId, fieldName, texts);
 }
 
 }  // namespace
@@ -96,26 +109,15 @@ std::string NextClassId(const TCatalogue& catalogue)
     return std::to_string(static_cast<std::uint64_t>(catalogue.Names->RecordCount()) + 1);
 }
 
-void StageCatalogueClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId)
+void AppendCatalogueClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId)
 {
     TTable& names = *catalogue.Names;
     names.Append();
     CancelRecordWhenStoringFails(names, [&] {
         names.FieldByName(kClassNameField)->SetAsString(className);
         names.FieldByName(kClassIdField)->SetAsString(classId);
+        names.Post();
     });
-}
-
-void PostCatalogueClass(const TCatalogue& catalogue)
-{
-    TTable& names = *catalogue.Names;
-    CancelRecordWhenStoringFails(names, [&] { names.Post(); });
-}
-
-void AppendCatalogueClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId)
-{
-    StageCatalogueClass(catalogue, className, classId);
-    PostCatalogueClass(catalogue);
 }
 
 void AppendClassProperty(const TCatalogue& catalogue, const std::string& classId, const std::string& property)
@@ -126,4 +128,14 @@ void AppendClassProperty(const TCatalogue& catalogue, const std::string& classId
 void AppendClassMethod(const TCatalogue& catalogue, const std::string& classId, const std::string& method)
 {
     AppendMember(*catalogue.Methods, classId, kMethodField, method);
+}
+
+void AppendClassProperties(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties)
+{
+    AppendMembers(*catalogue.Props, classId, kPropertyField, properties);
+}
+
+void AppendClassMethods(const TCatalogue& catalogue, const std::string& classId, const TStrings& methods)
+{
+    AppendMembers(*catalogue.Methods, classId, kMethodField, methods);
 }

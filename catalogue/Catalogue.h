@@ -39,8 +39,7 @@ void AppendCatalogueClass(const TCatalogue& catalogue, const std::string& classN
 void AppendClassProperty(const TCatalogue& catalogue, const std::string& classId, const std::string& property);
 void AppendClassMethod(const TCatalogue& catalogue, const std::string& classId, const std::string& method);
 
-// AppendCatalogueClass in its two steps, for the class import, which treats a
-// failed post of the class record apart from the other failures. A record that
-// fails to be stored is cancelled, never posted later.
-void StageCatalogueClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId);
-void PostCatalogueClass(const TCatalogue& catalogue);
+// AppendClassProperty and AppendClassMethod for every text of a list, first to
+// last, as the class import stores a class's members.
+void AppendClassProperties(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties);
+void AppendClassMethods(const TCatalogue& catalogue, const std::string& classId, const TStrings& methods);

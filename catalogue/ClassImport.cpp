@@ -1,38 +1,31 @@
 // The class import. The three append locks are taken before anything is
 // stored, always in the order Names, Props, Methods, so that two importers
-// never wait for each other in a circle, and are held until the last member is
-// stored: the class number cannot be handed out twice, and no class is stored
-// that its member tables could not take. Every text is checked against its
-// field before anything is stored.
+// never wait for each other in a circle, and are held until the class is
+// committed: the class number cannot be handed out twice, and no class is
+// stored that its member tables could not take. Every text is checked against
+// its field before anything is stored.
+//
+// The commit point spans the three files. The classes of a turn are applied
+// to the three tables hidden and counted, a batch at a time, put on the disk,
+// then the members are shown and the Names.dbf records last: a class whose Names.dbf record is not
+// shown is there for no reader, and its number is the count plus one. What an
+// interrupted import left of its members (shown under numbers above the last
+// committed class) the next importer cuts off under the three locks, before
+// it hands out that number again.
 #include "catalogue/ClassImport.h"
 
 #include <thread>
+#include <utility>
 
 #include "catalogue/CatalogueTables.h"
 
 namespace {
 
-constexpr auto kTurn = TTable::kAppendLockWait / 5;
+static_assert(TImportRun::kTurn * 2 <= TTable::kAppendLockWait,
+              "an importer waiting for a turn to end must get its own in time");
 // Longer than a waiting importer's longest pause between two tries.
 constexpr auto kBetweenTurns = TTable::kAppendLockRetry + std::chrono::milliseconds(5);
-
-// A reason the catalogue cannot take the class, found before anything is
-// stored or met in the post of the class record: handed on once the locks are
-// let go, so that other programs can import while the user reads it.
-class EClassRefused : public Exception {
-public:
-    using Exception::Exception;
-};
-
-template <typename TStep>
-auto RefusedWhenFailing(TStep step)
-{
-    try {
-        return step();
-    } catch (const Exception& failure) {
-        throw EClassRefused(failure.Message());
-    }
-}
+constexpr std::size_t kMostDigitsOfANumber = 19;  // below 2^64
 
 std::string Where(const TTable& table, const char* fieldName)
 {
@@ -48,9 +41,8 @@ bool ReadsAsNothing(const std::string& text)
 
 // A text is stored only where it reads back as itself: not cut by the field's
 // width, and not empty.
-void CheckFits(TTable& table, const char* fieldName, const std::string& text)
+void CheckFits(TTable& table, const char* fieldName, int width, const std::string& text)
 {
-    const int width = table.FieldByName(fieldName)->Size();
     if (ReadsAsNothing(text))
         throw Exception("Пустой текст не может быть сохранён в" + Where(table, fieldName));
     if (static_cast<int>(text.size()) > width)
@@ -58,11 +50,17 @@ void CheckFits(TTable& table, const char* fieldName, const std::string& text)
                         std::to_string(text.size()) + ", ширина поля " + std::to_string(width));
 }
 
+void CheckFits(TTable& table, const char* fieldName, const std::string& text)
+{
+    CheckFits(table, fieldName, table.FieldByName(fieldName)->Size(), text);
+}
+
+// A missing field fails the import before anything is stored.
 void CheckAllFit(TTable& table, const char* fieldName, const TStrings& texts)
 {
-    table.FieldByName(fieldName);  // a missing field fails the import before anything is stored
+    const int width = table.FieldByName(fieldName)->Size();
     for (int i = 0; i < texts.Count(); ++i)
-        CheckFits(table, fieldName, texts.Strings(i));
+        CheckFits(table, fieldName, width, texts.Strings(i));
 }
 
 void CheckClassIdFits(const TCatalogue& catalogue, const std::string& classId)
@@ -95,51 +93,63 @@ TCatalogueLocks LockCatalogue(const TCatalogue& catalogue)
     return {catalogue.Names->LockAppends(), catalogue.Props->LockAppends(), catalogue.Methods->LockAppends()};
 }
 
-// A member table takes the class's records in one write, the locks held so
-// that nothing of another importer comes between them. The texts were checked
-// against their fields, so only the write can fail, and it keeps the records
-// before the one it failed at.
-template <typename TAppending>
-void AppendInOneWrite(TTable& table, TAppending appending)
+bool NumberedAbove(const std::string& classId, std::uint64_t committed)
 {
-    table.SetCachedUpdates(true);
-    try {
-        appending();
-        table.ApplyUpdates();
-    } catch (...) {
-        table.SetCachedUpdates(false);
-        throw;
-    }
-    table.SetCachedUpdates(false);
+    if (classId.empty() || classId.size() > kMostDigitsOfANumber ||
+        classId.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return std::stoull(classId) > committed;
 }
 
-void StoreMembers(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties,
-                  const TStrings& methods)
+// Only after an interrupted append: a catalogue whose classes another tool
+// removed keeps the members it left, as the numbers it hands out again find
+// them.
+void CutUncommittedMembers(const TCatalogue& catalogue)
 {
-    try {
-        AppendInOneWrite(*catalogue.Props, [&] {
-            for (int i = 0; i < properties.Count(); ++i)
-                AppendClassProperty(catalogue, classId, properties.Strings(i));
-        });
-        AppendInOneWrite(*catalogue.Methods, [&] {
-            for (int i = 0; i < methods.Count(); ++i)
-                AppendClassMethod(catalogue, classId, methods.Strings(i));
-        });
-    } catch (const Exception& failure) {
-        throw EMembersNotStored(failure.Message());
+    if (!catalogue.Names->AppendWasInterrupted() && !catalogue.Props->AppendWasInterrupted() &&
+        !catalogue.Methods->AppendWasInterrupted())
+        return;
+    const auto committed = static_cast<std::uint64_t>(catalogue.Names->RecordCount());
+    for (TTable* table : {catalogue.Props, catalogue.Methods})
+        table->CutUncommittedTail(
+            kClassIdField, [committed](const std::string& classId) { return NumberedAbove(classId, committed); });
+}
+
+// Switched off, the records of a turn not committed are cut off again.
+void CacheUpdates(const TCatalogue& catalogue, bool on)
+{
+    for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods}) {
+        if (!on)
+            table->CancelUpdates();
+        table->SetCachedUpdates(on);
     }
 }
 
-void StoreClass(const TCatalogue& catalogue, const std::string& className, const TStrings& properties,
-                const TStrings& methods)
+// With updates cached every post is kept back for the turn.
+void StageClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId,
+                const TStrings& properties, const TStrings& methods)
 {
-    const TCatalogueLocks locks = RefusedWhenFailing([&] { return LockCatalogue(catalogue); });
-    RefusedWhenFailing([&] { CheckMemberTables(catalogue); });
-    const std::string classId = NextClassId(catalogue);
-    CheckClassIdFits(catalogue, classId);
-    StageCatalogueClass(catalogue, className, classId);
-    RefusedWhenFailing([&] { PostCatalogueClass(catalogue); });
-    StoreMembers(catalogue, classId, properties, methods);
+    AppendCatalogueClass(catalogue, className, classId);
+    AppendClassProperties(catalogue, classId, properties);
+    AppendClassMethods(catalogue, classId, methods);
+}
+
+void ApplyBatch(const TCatalogue& catalogue)
+{
+    for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
+        table->ApplyUpdates();
+}
+
+// Until the first Names.dbf record of the turn is shown nothing of it is
+// committed; once it is, what a failure leaves is the next holder's to recover.
+void CommitTurn(const TCatalogue& catalogue)
+{
+    ApplyBatch(catalogue);
+    for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
+        table->FlushBuffers();
+    catalogue.Props->CommitUpdates();
+    catalogue.Methods->CommitUpdates();
+    catalogue.Names->CommitUpdates();
 }
 
 }  // namespace
@@ -149,34 +159,121 @@ void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selec
 {
     if (selectedIndex < 0 || selectedIndex >= classes.Count())
         return;
-    const std::string className = classes.Strings(selectedIndex);
-    CheckFits(*catalogue.Names, kClassNameField, className);
-    CheckAllFit(*catalogue.Props, kPropertyField, properties);
-    CheckAllFit(*catalogue.Methods, kMethodField, methods);
-    try {
-        StoreClass(catalogue, className, properties, methods);
-    } catch (const EClassRefused& refusal) {
-        refused(refusal.Message());
+    std::optional<std::string> refusal;
+    const TClassRefused keep = [&refusal](const std::string& reason) { refusal = reason; };
+    {
+        TImportRun run(catalogue);
+        run.ImportClass(classes, selectedIndex, properties, methods, keep);
+        run.Finish(keep);
     }
+    // Told once the tables are let go, so that other programs can import while
+    // the user reads it.
+    if (refusal)
+        refused("Класс " + classes.Strings(selectedIndex) + " не сохранён: " + *refusal);
 }
 
 TImportRun::TImportRun(const TCatalogue& catalogue) : catalogue_(catalogue) {}
 
+TImportRun::~TImportRun()
+{
+    EndTurn();
+}
+
 void TImportRun::ImportClass(const TStrings& classes, int selectedIndex, const TStrings& properties,
                              const TStrings& methods, const TClassRefused& refused)
 {
+    if (selectedIndex < 0 || selectedIndex >= classes.Count())
+        return;
+    const std::string className = classes.Strings(selectedIndex);
+    CheckFits(*catalogue_.Names, kClassNameField, className);
+    CheckAllFit(*catalogue_.Props, kPropertyField, properties);
+    CheckAllFit(*catalogue_.Methods, kMethodField, methods);
     if (locks_ && std::chrono::steady_clock::now() >= turnEnds_) {
-        locks_.reset();
-        std::this_thread::sleep_for(kBetweenTurns);
-    }
-    if (!locks_) {
-        try {
-            locks_.emplace(LockCatalogue(catalogue_));
-        } catch (const Exception& failure) {
-            refused(failure.Message());
+        if (!Commit(refused))
             return;
-        }
-        turnEnds_ = std::chrono::steady_clock::now() + kTurn;
+        EndTurn();
+        std::this_thread::sleep_for(kBetweenTurns);
+    } else if (locks_ && BatchBytes() >= kBatchBytes && !Run(refused, [&] { ApplyBatch(catalogue_); })) {
+        return;
     }
-    ::ImportClass(catalogue_, classes, selectedIndex, properties, methods, refused);
+    if (!locks_ && !Begin(refused, className))
+        return;
+    const std::string classId = std::to_string(nextNumber_);
+    CheckClassIdFits(catalogue_, classId);
+    try {
+        StageClass(catalogue_, className, classId, properties, methods);
+    } catch (...) {
+        firstNotStored_ = inTurn_ == 0 ? className : firstInTurn_;
+        EndTurn();
+        throw;
+    }
+    if (inTurn_++ == 0)
+        firstInTurn_ = className;
+    ++nextNumber_;
+}
+
+void TImportRun::Finish(const TClassRefused& refused)
+{
+    Commit(refused);
+    EndTurn();
+}
+
+// The recovery of an interrupted import goes first: the number it would have
+// given is the next one handed out.
+bool TImportRun::Begin(const TClassRefused& refused, const std::string& className)
+{
+    try {
+        locks_.emplace(LockCatalogue(catalogue_));
+        CheckMemberTables(catalogue_);
+        CutUncommittedMembers(catalogue_);
+        nextNumber_ = static_cast<std::uint64_t>(catalogue_.Names->RecordCount()) + 1;
+    } catch (const Exception& failure) {
+        locks_.reset();
+        firstNotStored_ = className;
+        refused(failure.Message());
+        return false;
+    }
+    CacheUpdates(catalogue_, true);
+    turnEnds_ = std::chrono::steady_clock::now() + kTurn;
+    return true;
+}
+
+bool TImportRun::Commit(const TClassRefused& refused)
+{
+    if (inTurn_ == 0)
+        return true;
+    const std::size_t classes = inTurn_;
+    if (!Run(refused, [&] { CommitTurn(catalogue_); }))
+        return false;
+    stored_ += classes;
+    inTurn_ = 0;
+    return true;
+}
+
+// A failure takes the whole turn back: none of its classes is stored.
+bool TImportRun::Run(const TClassRefused& refused, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Exception& failure) {
+        firstNotStored_ = firstInTurn_;
+        EndTurn();
+        refused(failure.Message());
+        return false;
+    }
+    return true;
+}
+
+void TImportRun::EndTurn()
+{
+    inTurn_ = 0;
+    if (!locks_)
+        return;
+    CacheUpdates(catalogue_, false);
+    locks_.reset();
+}
+
+std::size_t TImportRun::BatchBytes() const
+{
+    return catalogue_.Names->CachedSize() + catalogue_.Props->CachedSize() + catalogue_.Methods->CachedSize();
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,21 +19,14 @@
 // go: the viewer shows the reason in its "Error" box, the set-up tool prints it.
 using TClassRefused = std::function<void(const std::string& reason)>;
 
-// A member record that could not be stored once the class record was: the
-// class and the members before the failing one stay in the catalogue, the rest
-// are missing. The message is the failure's own.
-class EMembersNotStored : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // Stores nothing when selectedIndex picks no entry of classes, and nothing when
 // a text does not fit its field (an Exception names the text and the field).
-// What keeps the catalogue from taking the class and its members (a table
-// locked by another program past the wait, one that cannot be written, a
-// member field that is not a text field) and a failed post of the class record
-// store nothing, are handed to refused, and end the import; every other error
-// reaches the caller, as EMembersNotStored once the class record is stored.
+// The class is stored whole or not at all: its records go in hidden, its
+// members are shown, and its Names.dbf record is shown last, which commits it.
+// Whatever keeps the catalogue from storing it (a table locked by another
+// program past the wait, one that cannot be written, a member field that is
+// not a text field, a failing disk) stores nothing and is handed to refused,
+// saying that the class was not stored; every other error reaches the caller.
 void ImportClass(const TCatalogue& catalogue, const TStrings& classes, int selectedIndex, const TStrings& properties,
                  const TStrings& methods, const TClassRefused& refused);
 
@@ -43,21 +38,45 @@ struct TCatalogueLocks {
 };
 
 // Imports class after class, as the set-up tool imports a header, holding the
-// locks for a turn of many classes instead of taking them and counting the
-// tables anew for each. Between two turns the locks are let go long enough
-// for a waiting importer to get them, so that it waits about a turn, far less
-// than its limit. Each class is imported and refused as ImportClass does it,
-// but refused is told while the run still holds the locks, which go with the
-// run: a caller that waits for a person first ends the run.
+// locks for a turn of many classes, which are committed together at its end
+// as one class is: their records are written hidden a batch of kBatchBytes at
+// a time with one write a table, put on the disk once, and shown. Between two
+// turns the locks are let go long enough for a waiting importer to get them,
+// so that it waits about a turn, far less than its limit. A failed turn
+// stores none of its classes, lets the tables go and is handed to refused;
+// otherwise the locks go with the run or at Finish: a caller that waits for a
+// person first ends the run.
 class TImportRun {
 public:
-    explicit TImportRun(const TCatalogue& catalogue);
+    static constexpr auto kTurn = TTable::kAppendLockWait / 5;
+    static constexpr std::size_t kBatchBytes = std::size_t{512} << 10;
 
+    explicit TImportRun(const TCatalogue& catalogue);
+    ~TImportRun();  // drops the classes taken and not stored
+
+    // Takes the class into the current turn; it is stored with the turn.
     void ImportClass(const TStrings& classes, int selectedIndex, const TStrings& properties, const TStrings& methods,
                      const TClassRefused& refused);
+    // Stores the classes taken and not stored yet, and lets the tables go.
+    void Finish(const TClassRefused& refused);
+
+    std::size_t Stored() const { return stored_; }  // classes committed
+    // The first class of the turn that failed, once one has.
+    const std::string& FirstNotStored() const { return firstNotStored_; }
 
 private:
+    bool Begin(const TClassRefused& refused, const std::string& className);
+    bool Commit(const TClassRefused& refused);  // false when the turn failed
+    bool Run(const TClassRefused& refused, const std::function<void()>& step);
+    void EndTurn();
+    std::size_t BatchBytes() const;
+
     const TCatalogue& catalogue_;
     std::optional<TCatalogueLocks> locks_;
     std::chrono::steady_clock::time_point turnEnds_;
+    std::uint64_t nextNumber_ = 0;  // of the next class taken
+    std::size_t inTurn_ = 0;  // classes taken since the last commit
+    std::string firstInTurn_;
+    std::size_t stored_ = 0;
+    std::string firstNotStored_;
 };

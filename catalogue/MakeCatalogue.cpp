@@ -78,39 +78,35 @@ std::vector<THeader> HeadersOf(int count, char** given)
     return headers;
 }
 
-// Why a class failed: refused whole, or stored without some of its members.
-struct TClassFailure {
-    bool Stored;  // the class record is in the catalogue with the members before the failing one
-    std::string Reason;
-};
-
-std::optional<TClassFailure> ImportFailure(TImportRun& run, const THeaderClass& read)
-{
-    TStringList names;
-    names.Add(read.Name);
-    std::optional<TClassFailure> refusal;
-    try {
-        run.ImportClass(names, 0, read.Properties, read.Methods, [&](const std::string& reason) {
-            refusal = TClassFailure{false, reason};
-        });
-    } catch (const EMembersNotStored& failure) {
-        return TClassFailure{true, failure.Message()};
-    } catch (const std::exception& failure) {
-        return TClassFailure{false, failure.what()};
-    }
-    return refusal;
-}
-
 // "class " and a blank would say nothing of a class head without a name.
 std::string ClassCalled(const std::string& name)
 {
     return name.empty() ? std::string("the anonymous class") : "class " + name;
 }
 
-std::string FailureReport(const THeader& header, const std::string& className, const TClassFailure& failure)
+// The reason the run refused a class or a batch; an error that the run lets
+// through (a text that does not fit its field) is the class's own.
+std::optional<std::string> ImportFailure(TImportRun& run, const THeaderClass& read, std::string& failedClass)
 {
-    return "MakeCatalogue: " + header.Given + ": " + ClassCalled(className) +
-           (failure.Stored ? " stored without its remaining members: " : " not imported: ") + failure.Reason;
+    TStringList names;
+    names.Add(read.Name);
+    std::optional<std::string> refusal;
+    const TClassRefused refused = [&](const std::string& reason) {
+        refusal = reason;
+        failedClass = run.FirstNotStored();
+    };
+    try {
+        run.ImportClass(names, 0, read.Properties, read.Methods, refused);
+    } catch (const std::exception& failure) {
+        failedClass = read.Name;
+        return failure.what();
+    }
+    return refusal;
+}
+
+std::string FailureReport(const THeader& header, const std::string& className, const std::string& reason)
+{
+    return "MakeCatalogue: " + header.Given + ": " + ClassCalled(className) + " not imported: " + reason;
 }
 
 std::string ImportedReport(const THeader& header, std::size_t imported, std::size_t listed)
@@ -125,32 +121,36 @@ std::string CannotRead(const THeader& header, const std::string& why)
 }
 
 // Imports the classes of one header in file order, each as soon as it is read,
-// and stops at the first that fails, saying which and why; what was stored
-// before it stays, and a class stored without some of its members counts as
-// imported. A header that cannot be read to its end is refused with the
-// reason, after the classes read before the failure. Gives false when one
-// failed. The header is opened once.
+// and stops at the first that fails, saying which and why: the classes stored
+// before it stay, it and those after it are not stored. A class stored is
+// stored with all its members. A header that cannot be read to its end is
+// refused with the reason, after the classes read before the failure. Gives
+// false when one failed. The header is opened once.
 bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
 {
     TextModeReader reader(header.Path);
     if (!reader.IsOpen())
         throw Exception(CannotRead(header, reader.OpenFailure()));
-    std::size_t imported = 0;
     std::optional<std::string> failed;
+    const auto fail = [&](const std::string& className, const std::string& reason) {
+        if (!failed)
+            failed = FailureReport(header, className, reason);
+    };
     TImportRun run(catalogue);
     const std::size_t listed = ReadHeaderClasses(reader, [&](const THeaderClass& read) {
-        const auto failure = ImportFailure(run, read);
+        std::string failedClass;
+        const auto failure = ImportFailure(run, read, failedClass);
         if (failure)
-            failed = FailureReport(header, read.Name, *failure);
-        imported += !failure || failure->Stored;
+            fail(failedClass, *failure);
         return !failure;
     });
+    run.Finish([&](const std::string& reason) { fail(run.FirstNotStored(), reason); });
     if (!reader.ReadFailure().empty())
         failed = "MakeCatalogue: " + CannotRead(header, reader.ReadFailure());
     if (failed)
         WriteToTerminal(stderr, *failed);
-    if (reader.ReadFailure().empty() || imported > 0)
-        WriteToTerminal(stdout, ImportedReport(header, imported, listed));
+    if (reader.ReadFailure().empty() || run.Stored() > 0)
+        WriteToTerminal(stdout, ImportedReport(header, run.Stored(), listed));
     return !failed;
 }
 

@@ -1,9 +1,38 @@
 // Record reading and appending of one dBase file, safe beside other processes
-// that read and append: an appender writes the records before the header
-// counts them, so a reader bounded by the header's count never sees a torn
-// one, and shows them only once counted, so that a reader that scans to the end
-// mark sees no more. A failed append cuts its bytes off again; the next append
-// removes what a killed one left, and only that.
+// that read and append. The append protocol, stated once: an appender holds
+// the append lock from its first step to its last; readers take no lock. N is
+// the count when the lock was taken, K the records staged since, J those of
+// them shown so far. Hidden is marked deleted (0x2A), shown is live (0x20).
+//
+//   STATE    COUNT  PAST THE COUNT             BYTE 14  BY COUNT  BY MARK  RECOVERY BY THE NEXT HOLDER
+//   settled  N      the end mark, or nothing   0        N         N        none
+//   marked   N      as settled                 1        N         N        clears the byte at unlock
+//   written  N+k    hidden records, the last   1        N         N        cuts the file back to the
+//                   maybe torn; the end mark                               count, then as counted
+//   counted  N+K    the end mark               1        N         N        drops the hidden records at
+//                                                                          the end: count, then cut
+//   shown    N+K    the end mark               1        N+J       N+J      drops the hidden records at
+//                                                                          the end, keeps the J
+//   done     N+K    the end mark               1        N+K       N+K      clears the byte at unlock
+//
+// The steps: MarkAppending (settled to marked, once a lock holding); Stage
+// (to written, then counted; k of the K are counted while a later stage is
+// written); Show (counted to shown, then done); Unstage and recovery (back to
+// marked). Append is Stage and Show at once; a writer whose commit spans files
+// stages several times, syncs (Sync), and shows all it staged later. Unlock
+// clears the byte only over a file that is done or settled: after a failed
+// step it stays, and the next holder recovers.
+//
+// By count: a reader that reads up to the header's count and skips hidden
+// records (this engine). By mark: one that reads up to 0x1A or the file's end
+// and skips them too (dbfread). Both see the same records in every state. A
+// reader that ignores the delete flag sees the hidden records from written
+// (by mark) or counted (by count) on, and what a killed append left until the
+// next holder recovers it. Recovery lowers the count before it cuts the file:
+// a reader that had counted the records cut meets a shorter file and takes
+// that as its end. Anything else is damage or another program's, refused at
+// the lock with the file unchanged: a count above the whole records, bytes past
+// the count while the byte is clear, records past it that are not hidden.
 #include "platform/db/DbfFile.h"
 
 #include <fcntl.h>
@@ -61,13 +90,12 @@ int OpenShared(const std::string& path, bool& writable)
 TDbfFile::TDbfFile(const std::string& path)
     : path_(path), absolutePath_(AbsoluteName(path)), fd_(OpenShared(path_, writable_))
 {
-    // The size is taken after the header: an appender grows the file
-    // before it counts the new record, never after.
     std::string head(dbf::kMaxHeaderLength, '\0');
     head.resize(ReadUpTo(head.data(), head.size(), 0, "its header"));
     struct stat opened {};
     if (::fstat(fd_.Get(), &opened) != 0)
         throw EDatabaseError("Cannot read table " + path_ + ": " + SystemError(errno));
+    TakeLowerCountSince(head);
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
     const auto size = static_cast<std::uint64_t>(opened.st_size);
@@ -75,6 +103,20 @@ TDbfFile::TDbfFile(const std::string& path)
     layoutBytes_ = LayoutBytes(head, layout_);
     readable_ = RecordsWithin(layout_, layout_.RecordCount, size);
     DropBlock();
+}
+
+// The size lies between two readings of the count: an appender grows the file
+// before it counts, a recovery lowers the count before it cuts the file, so
+// the lower of the two counts is one that the size holds.
+void TDbfFile::TakeLowerCountSince(std::string& head) const
+{
+    constexpr std::size_t kCountSize = 4;
+    char count[kCountSize];
+    if (head.size() < dbf::kRecordCountOffset + kCountSize ||
+        ReadUpTo(count, kCountSize, dbf::kRecordCountOffset, "its header") < kCountSize)
+        return;
+    if (dbf::ReadUInt32(std::string_view(count, kCountSize), 0) < dbf::ReadUInt32(head, dbf::kRecordCountOffset))
+        head.replace(dbf::kRecordCountOffset, kCountSize, count, kCountSize);
 }
 
 std::uint64_t TDbfFile::FileSize() const
@@ -174,10 +216,12 @@ void TDbfFile::DropBlock()
     blockCount_ = 0;
 }
 
+// A short read is a file cut back by recovery since the count was read: its
+// end is the end of the view.
 const char* TDbfFile::ReadBlockOf(std::uint32_t index)
 {
     if (index >= readable_)
-        throw EDatabaseError("Table " + path_ + " has no record " + std::to_string(index + 1));
+        return nullptr;
     std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
     // Moving backwards (Last on a restricted view) reads the block that ends here.
     std::uint32_t first = index;
@@ -186,11 +230,15 @@ const char* TDbfFile::ReadBlockOf(std::uint32_t index)
     std::uint32_t count = std::min(perBlock, readable_ - first);
     block_.resize(static_cast<std::size_t>(count) * layout_.RecordLength);
     blockCount_ = 0;
-    ReadExactly(block_.data(), block_.size(),
-                layout_.HeaderLength + static_cast<std::uint64_t>(first) * layout_.RecordLength,
-                "record " + std::to_string(first + 1));
+    const std::size_t got = ReadUpTo(block_.data(), block_.size(),
+                                     layout_.HeaderLength + static_cast<std::uint64_t>(first) * layout_.RecordLength,
+                                     "record " + std::to_string(first + 1));
     blockFirst_ = first;
-    blockCount_ = count;
+    blockCount_ = static_cast<std::uint32_t>(got / layout_.RecordLength);
+    if (blockCount_ < count)
+        readable_ = first + blockCount_;
+    if (index >= readable_)
+        return nullptr;
     return block_.data() + static_cast<std::size_t>(index - blockFirst_) * layout_.RecordLength;
 }
 
@@ -201,120 +249,72 @@ void TDbfFile::CheckWritable() const
 }
 
 // Checked before the wait: a file no longer the table fails at once.
-void TDbfFile::CheckAppendable() const
+void TDbfFile::LockAppends()
 {
     CheckWritable();
     CheckStillTheTable();
-}
-
-// The holder counts before it appends (a class number): what a killed append
-// left goes first, so that the count is the records readers see.
-void TDbfFile::LockAppends()
-{
-    CheckAppendable();
     if (appendLock_)
         return;
     appendLock_ = std::make_unique<TFileLock>(fd_.Get(), path_);
     try {
-        heldCount_ = CountForAppend();
+        heldCount_ = Settle();
     } catch (const EDatabaseError&) {
         appendLock_.reset();
         throw;
     }
 }
 
+// Records staged and neither shown nor cut off are left to the next holder.
 void TDbfFile::UnlockAppends() noexcept
 {
+    if (stagedFirst_)
+        LeaveToRecovery();
+    MarkSettled();
     heldCount_.reset();
-    EndAppends();
+    foundInterrupted_ = false;
     appendLock_.reset();
 }
 
-std::uint32_t TDbfFile::Append(const std::string& records)
+// The holder counts before it appends (a class number), so the count it is
+// given is the one readers see.
+std::uint32_t TDbfFile::HeldCount()
 {
-    if (appendLock_)
-        return AppendLocked(records);
-    CheckAppendable();
-    TFileLock lock(fd_.Get(), path_);
-    return AppendLocked(records);
+    if (!heldCount_)
+        heldCount_ = Settle();
+    return *heldCount_;
 }
 
-// The records go in hidden (marked deleted), are counted, and only then shown:
-// a reader by the count and a reader by the end mark agree at every moment,
-// and the transaction byte tells the next append what a killed one left.
-// The name was checked before the lock was taken; a rename since then is
-// found by the check after the count.
-std::uint32_t TDbfFile::AppendLocked(const std::string& records)
-{
-    const std::uint32_t count = heldCount_ ? *heldCount_ : CountForAppend();
-    heldCount_.reset();  // the file's count is uncertain until this append is through
-    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
-    if (adding > std::numeric_limits<std::uint32_t>::max() - count)
-        throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
-
-    BeginAppends();
-    const THiddenWrite written = WriteHidden(records, count);
-    if (written.Records == 0) {
-        Undo(count);
-        std::rethrow_exception(written.Failure);
-    }
-    try {
-        CountHidden(count, written.Records);
-    } catch (const EDatabaseError&) {
-        Undo(count);
-        throw;
-    }
-    // A failure from here on leaves the records counted and hidden, or some of
-    // them shown: the next append drops the hidden ones.
-    try {
-        WriteExactly(records.data(), static_cast<std::size_t>(written.Records) * layout_.RecordLength,
-                     RecordsEnd(count), "a record");
-    } catch (const EDatabaseError&) {
-        LeaveAppendsMarked();
-        throw;
-    }
-    readable_ = count + written.Records;
-    DropBlock();
-    if (appendLock_)
-        heldCount_ = readable_;
-    else
-        EndAppends();
-    if (written.Failure != nullptr)
-        std::rethrow_exception(written.Failure);
-    return count;
-}
-
-// Under the append lock, so no other appender is between the steps of an
-// append. What a killed append of ours left (the transaction byte set): hidden
-// records past the count, which are cut off, and hidden records counted at the
-// end, which are dropped. Anything else past the count is another program's or
-// damage, and is refused without touching the file. A count one above the
-// whole records is a last record cut off, which is dropped and uncounted
-// before anything is written after it.
-std::uint32_t TDbfFile::CountForAppend()
+// Recovery, under the lock, from any state of the table at the top of this file
+// back to settled, or a refusal that leaves the file as it is.
+std::uint32_t TDbfFile::Settle()
 {
     const THeaderState header = CurrentHeader();
-    std::uint32_t count = header.Count;
     const std::uint64_t size = FileSize();
-    const std::uint32_t held = RecordsWithin(layout_, count, size);
-    if (count - held > 1)
-        throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
-                             " records but the file holds " + std::to_string(held));
-    if (held < count) {
-        CutBackTo(held);
-        WriteCount(held);
-        count = held;
-    } else if (size > RecordsEnd(count) + 1) {
-        if (!header.AppendIncomplete || !OnlyHiddenRecordsPast(count, size)) {
-            const std::uint64_t past = size - RecordsEnd(count);
-            throw EDatabaseError("Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
-                                 " records but the file holds " + std::to_string(past / layout_.RecordLength) +
-                                 " more records and " + std::to_string(past % layout_.RecordLength) +
-                                 " bytes after them; another program wrote them, or the file is damaged");
-        }
-        CutBackTo(count);
+    RefuseForeignTail(header.Count, size, header.AppendIncomplete);
+    if (!header.AppendIncomplete)
+        return header.Count;
+    foundInterrupted_ = true;
+    appending_ = true;  // cleared at unlock, once the file is settled
+    if (size > RecordsEnd(header.Count) + 1)
+        CutBackTo(header.Count);
+    return DropHiddenTail(header.Count);
+}
+
+void TDbfFile::RefuseForeignTail(std::uint32_t count, std::uint64_t size, bool appendIncomplete) const
+{
+    const std::string refused = "Cannot append to table " + path_ + ": its header counts " + std::to_string(count) +
+                                " records but the file holds ";
+    if (size < RecordsEnd(count)) {
+        const std::uint32_t whole = RecordsWithin(layout_, count, size);
+        throw EDatabaseError(refused + std::to_string(whole) + " whole records and " +
+                             std::to_string(size - RecordsEnd(whole)) + " bytes of the next; the file is damaged");
     }
-    return header.AppendIncomplete ? DropHiddenTail(count) : count;
+    if (size <= RecordsEnd(count) + 1 || (appendIncomplete && OnlyHiddenRecordsPast(count, size)))
+        return;
+    const std::uint64_t past = size - RecordsEnd(count);
+    throw EDatabaseError(refused + std::to_string(past / layout_.RecordLength) + " more records and " +
+                         std::to_string(past % layout_.RecordLength) +
+                         " bytes after them; another program wrote them, or the file is damaged");
 }
 
 // Every record begun past the count is marked deleted; a last single byte may
@@ -334,95 +334,206 @@ std::uint32_t TDbfFile::DropHiddenTail(std::uint32_t count)
     std::uint32_t kept = count;
     while (kept > 0 && ByteAt(RecordsEnd(kept - 1)) == dbf::kRecordDeleted)
         --kept;
-    if (kept < count) {
-        WriteCount(kept);
-        CutBackTo(kept);
-    }
+    if (kept < count)
+        CountBackTo(kept);
     return kept;
 }
 
-// Never throws: what stops the write is handed on with the number of records
-// that made it whole. A record begun but not ended is cut off again; when even
-// that fails nothing is kept, and the next append cuts it.
-TDbfFile::THiddenWrite TDbfFile::WriteHidden(const std::string& records, std::uint32_t count)
+std::uint32_t TDbfFile::Append(const std::string& records)
 {
-    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
-    std::string hidden = records;
-    for (std::size_t at = 0; at < hidden.size(); at += layout_.RecordLength)
-        hidden[at] = static_cast<char>(dbf::kRecordDeleted);
-    hidden.push_back(static_cast<char>(dbf::kEndOfFile));
+    const bool lockedHere = !appendLock_;
+    if (lockedHere)
+        LockAppends();
     try {
-        WriteExactly(hidden.data(), hidden.size(), RecordsEnd(count), "a record");
-        return {adding, nullptr};
+        std::string staging = records;
+        const std::uint32_t first = StageRecords(staging);
+        CheckStagedStillTheTable();
+        staging.pop_back();  // the end mark stays where it is
+        ShowRecords(first, staging);
+        EndShowing();
+        if (lockedHere)
+            UnlockAppends();
+        return first;
     } catch (const EDatabaseError&) {
-        THiddenWrite written{0, std::current_exception()};
-        try {
-            const std::uint64_t size = FileSize();
-            const std::uint64_t whole =
-                size > RecordsEnd(count) ? (size - RecordsEnd(count)) / layout_.RecordLength : 0;
-            written.Records = static_cast<std::uint32_t>(std::min<std::uint64_t>(adding, whole));
-            if (written.Records == adding)  // only the end mark is missing, which readers do without
-                return {adding, nullptr};
-            CutBackTo(count + written.Records);
-        } catch (const EDatabaseError&) {
-            written.Records = 0;
-        }
-        return written;
+        if (lockedHere)
+            UnlockAppends();
+        throw;
     }
 }
 
-// The check after the count: a rename over the table since the last check
-// would send the records where no one finds them.
-void TDbfFile::CountHidden(std::uint32_t count, std::uint32_t written)
+// The disk starts on what is staged while the writer goes on, so that the
+// sync before the commit finds most of it written.
+std::uint32_t TDbfFile::Stage(std::string& records)
 {
-    WriteCount(count + written);
-    CheckStillTheTable();
+    const std::uint32_t first = StageRecords(records);
+    StartWriteBack(RecordsEnd(first), records.size());
+    return first;
 }
 
-// The append's own error is the one to report; what is left undone here the
-// next append finds by the transaction byte, which stays set.
+// marked, written, counted. Stages of one holding follow each other; a failed
+// one is cut off alone. records are left hidden, with the end mark.
+std::uint32_t TDbfFile::StageRecords(std::string& records)
+{
+    const std::uint32_t count = HeldCount();
+    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
+    if (adding > std::numeric_limits<std::uint32_t>::max() - count)
+        throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
+    for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
+        records[at] = static_cast<char>(dbf::kRecordDeleted);
+    records.push_back(static_cast<char>(dbf::kEndOfFile));
+    MarkAppending();
+    heldCount_.reset();  // uncertain until the stage is through
+    try {
+        WriteExactly(records.data(), records.size(), RecordsEnd(count), "a record");
+        WriteCount(count + adding);
+    } catch (const EDatabaseError&) {
+        Undo(count);
+        throw;
+    }
+    heldCount_ = count + adding;
+    if (!stagedFirst_)
+        stagedFirst_ = count;
+    return count;
+}
+
+// Only a hint: Sync is what counts, and reports.
+void TDbfFile::StartWriteBack(std::uint64_t offset, std::size_t size) noexcept
+{
+    ::sync_file_range(fd_.Get(), static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+}
+
+void TDbfFile::Sync()
+{
+    if (::fdatasync(fd_.Get()) != 0)
+        throw EDatabaseError("Cannot write table " + path_ + " to the disk: " + SystemError(errno));
+}
+
+// Once before the records are shown: a rename over the table since the lock
+// was taken would show them where no one finds them. What was staged is cut
+// off again, and every later step under the lock checks again, and fails.
+void TDbfFile::CheckStagedStillTheTable()
+{
+    try {
+        CheckStillTheTable();
+    } catch (const EDatabaseError&) {
+        Unstage();
+        heldCount_.reset();
+        throw;
+    }
+}
+
+// counted, shown, done, a block at a time, read back from the file: what was
+// staged need not be held meanwhile.
+std::uint32_t TDbfFile::Show(std::string& scratch)
+{
+    if (!stagedFirst_)
+        return HeldCount();
+    CheckStagedStillTheTable();
+    const std::uint32_t first = *stagedFirst_;
+    const std::uint32_t end = *heldCount_;
+    const std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
+    for (std::uint32_t from = first; from < end; from += std::min(perBlock, end - from)) {
+        scratch.resize(static_cast<std::size_t>(std::min(perBlock, end - from)) * layout_.RecordLength);
+        try {
+            ReadExactly(scratch.data(), scratch.size(), RecordsEnd(from), "record " + std::to_string(from + 1));
+        } catch (const EDatabaseError&) {
+            LeaveToRecovery();
+            throw;
+        }
+        ShowRecords(from, scratch);
+    }
+    scratch.clear();
+    EndShowing();
+    return first;
+}
+
+// A failure leaves the records, some of them shown, to the next holder's
+// recovery: the byte stays set.
+void TDbfFile::ShowRecords(std::uint32_t first, std::string& records)
+{
+    for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
+        records[at] = static_cast<char>(dbf::kRecordLive);
+    try {
+        WriteExactly(records.data(), records.size(), RecordsEnd(first), "a record");
+    } catch (const EDatabaseError&) {
+        LeaveToRecovery();
+        throw;
+    }
+}
+
+void TDbfFile::LeaveToRecovery() noexcept
+{
+    heldCount_.reset();
+    stagedFirst_.reset();
+}
+
+void TDbfFile::EndShowing()
+{
+    stagedFirst_.reset();
+    readable_ = *heldCount_;
+    DropBlock();
+}
+
+void TDbfFile::Unstage() noexcept
+{
+    if (stagedFirst_)
+        Undo(*std::exchange(stagedFirst_, std::nullopt));
+}
+
+void TDbfFile::CutBack(std::uint32_t count)
+{
+    const std::uint32_t held = HeldCount();
+    if (count >= held)
+        return;
+    MarkAppending();
+    CountBackTo(count);
+    readable_ = std::min(readable_, count);
+    DropBlock();
+}
+
+// The count first, then the cut: no reader counts a record that is cut off.
+// A failure leaves the count uncertain, and the byte set for the next holder.
+void TDbfFile::CountBackTo(std::uint32_t count)
+{
+    heldCount_.reset();
+    WriteCount(count);
+    CutBackTo(count);
+    heldCount_ = count;
+}
+
+// The append's own error is the one to report.
 void TDbfFile::Undo(std::uint32_t count) noexcept
 {
     try {
-        WriteCount(count);
-        CutBackTo(count);
-        EndAppends();
+        CountBackTo(count);
     } catch (const EDatabaseError&) {
-        LeaveAppendsMarked();
     }
 }
 
-// The appends under one holding of the lock share one setting of the byte:
-// each one leaves the file as the next one needs it, shown and counted.
-void TDbfFile::BeginAppends()
+void TDbfFile::MarkAppending()
 {
-    if (appendsMarked_)
+    if (appending_)
         return;
-    MarkAppend(dbf::kTransactionIncomplete);
-    appendsMarked_ = true;
+    WriteTransactionByte(dbf::kTransactionIncomplete);
+    appending_ = true;
 }
 
-// A failure leaves the byte set over records all stored and shown: the next
-// append finds nothing to drop and clears it.
-void TDbfFile::EndAppends() noexcept
+// Only over a settled file: after a failed step the count is uncertain, and
+// the byte stays for the next holder.
+void TDbfFile::MarkSettled() noexcept
 {
-    if (!appendsMarked_)
+    if (!appending_)
+        return;
+    appending_ = false;
+    if (!heldCount_)
         return;
     try {
-        MarkAppend(dbf::kTransactionComplete);
+        WriteTransactionByte(dbf::kTransactionComplete);
     } catch (const EDatabaseError&) {
     }
-    appendsMarked_ = false;
 }
 
-// What a failed append left is the next append's to find: the byte stays set
-// when the lock goes.
-void TDbfFile::LeaveAppendsMarked() noexcept
-{
-    appendsMarked_ = false;
-}
-
-void TDbfFile::MarkAppend(unsigned char state)
+void TDbfFile::WriteTransactionByte(unsigned char state)
 {
     const char byte = static_cast<char>(state);
     WriteExactly(&byte, sizeof byte, dbf::kTransactionOffset, "the header");

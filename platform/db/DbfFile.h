@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +29,10 @@ public:
     // EDatabaseError when the name no longer leads to this file. Under the
     // append lock, the count as this file's own appends left it.
     std::uint32_t Reread();
-    // The bytes of record index, which must lie below what Reread last gave.
-    // Inline for a record of the block at hand: a filter walks every record.
+    // The bytes of record index, which must lie below what Reread last gave;
+    // nullptr when the file no longer holds it (an interrupted append that was
+    // cut off since the count was read). Inline for a record of the block at
+    // hand: a filter walks every record.
     const char* Record(std::uint32_t index)
     {
         if (index - blockFirst_ < blockCount_)
@@ -39,45 +40,68 @@ public:
         return ReadBlockOf(index);
     }
 
+    // The append lock, held across appends. Taking it settles what an
+    // interrupted append of ours left (see DbfFile.cpp) and refuses a file
+    // that holds anything else past its count, or counts more than it holds.
     void LockAppends();
     void UnlockAppends() noexcept;
-    // Stores records, whole records one after another, after the last one with
-    // one write; gives the index of the first. Takes the append lock unless it
-    // is held already. A failure keeps the records written whole before the one
-    // it hit, counted, and throws.
+    // Whether taking the lock found the transaction byte set: an append of
+    // ours, here or in another table written with this one, did not finish.
+    bool FoundInterruptedAppend() const { return foundInterrupted_; }
+
+    // Stores whole records, one after another, after the last one: staged and
+    // shown at once; gives the index of the first. Takes the append lock unless
+    // it is held already. A failure before they are shown stores none of them;
+    // one while they are shown leaves them to the next holder's recovery,
+    // which keeps those shown.
     std::uint32_t Append(const std::string& records);
+    // The two halves of Append, under the append lock, for a writer whose
+    // commit spans several files: Stage writes records hidden and counts them
+    // (none of them when it fails), after those staged before; Sync puts what
+    // is staged on the disk; Show shows all of it, reading it back a block at
+    // a time into scratch, and gives the index of its first record (a failure
+    // leaves it to the next holder's recovery); Unstage cuts it off again.
+    // Stage leaves records marked hidden, with the end mark after them.
+    std::uint32_t Stage(std::string& records);
+    void Sync();
+    std::uint32_t Show(std::string& scratch);
+    void Unstage() noexcept;
+    // Under the append lock: cuts the table back to its first count records,
+    // for a writer taking back records it never committed.
+    void CutBack(std::uint32_t count);
 
 private:
     struct THeaderState {
         std::uint32_t Count;
         bool AppendIncomplete;  // an append of ours has not finished
     };
-    struct THiddenWrite {
-        std::uint32_t Records;  // written whole
-        std::exception_ptr Failure;  // what stopped the rest
-    };
 
+    void TakeLowerCountSince(std::string& head) const;
     std::uint64_t FileSize() const;
     std::uint64_t RecordsEnd(std::uint32_t count) const;
     THeaderState CurrentHeader() const;
     void CheckWritable() const;
     void CheckStillTheTable() const;
-    void CheckAppendable() const;
     unsigned char ByteAt(std::uint64_t offset) const;
     std::size_t ReadUpTo(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void ReadExactly(char* out, std::size_t size, std::uint64_t offset, const std::string& what) const;
     void WriteExactly(const char* bytes, std::size_t size, std::uint64_t offset, const std::string& what);
-    std::uint32_t AppendLocked(const std::string& records);
-    std::uint32_t CountForAppend();
+    std::uint32_t HeldCount();
+    std::uint32_t Settle();
+    void RefuseForeignTail(std::uint32_t count, std::uint64_t size, bool appendIncomplete) const;
     bool OnlyHiddenRecordsPast(std::uint32_t count, std::uint64_t size) const;
     std::uint32_t DropHiddenTail(std::uint32_t count);
-    THiddenWrite WriteHidden(const std::string& records, std::uint32_t count);
-    void CountHidden(std::uint32_t count, std::uint32_t written);
+    void CountBackTo(std::uint32_t count);
     void Undo(std::uint32_t count) noexcept;
-    void BeginAppends();
-    void EndAppends() noexcept;
-    void LeaveAppendsMarked() noexcept;
-    void MarkAppend(unsigned char state);
+    std::uint32_t StageRecords(std::string& records);
+    void CheckStagedStillTheTable();
+    void StartWriteBack(std::uint64_t offset, std::size_t size) noexcept;
+    void ShowRecords(std::uint32_t first, std::string& records);
+    void LeaveToRecovery() noexcept;
+    void EndShowing();
+    void MarkAppending();
+    void MarkSettled() noexcept;
+    void WriteTransactionByte(unsigned char state);
     void CutBackTo(std::uint32_t count);
     void WriteCount(std::uint32_t count);
     void DropBlock();
@@ -94,9 +118,12 @@ private:
     std::uint32_t readable_ = 0;
     std::unique_ptr<TFileLock> appendLock_;  // after fd_, so that it is let go before fd_ closes
     // While appendLock_ is held no other appender moves the count: it is read
-    // when the lock is taken and then kept here, unless an append failed.
+    // when the lock is taken and then kept here; unset while uncertain, after
+    // a failure, so that the next step settles the file again.
     std::optional<std::uint32_t> heldCount_;
-    bool appendsMarked_ = false;  // the transaction byte is set by this holder
+    bool appending_ = false;  // the transaction byte is set by this holder, to be cleared at unlock
+    bool foundInterrupted_ = false;
+    std::optional<std::uint32_t> stagedFirst_;  // the first record staged and not shown; the rest follow it
 
     std::string block_;
     std::uint32_t blockFirst_ = 0;

@@ -35,9 +35,9 @@
 //               bit 0 of its first byte on, in field order: a V or Q field's
 //               length bit, then a nullable field's null bit (1: null).
 // 0x1A follows the last record written; readers by the count never rely on it,
-// readers by the mark (dbfread) stop there. An append writes its records
-// marked deleted with the mark after them, then the count, then clears the
-// delete flags: at every moment both kinds of reader see the same records.
+// readers by the mark (dbfread) stop there. How an append moves a file from
+// one settled state to the next, and what each reader sees on the way, is told
+// at the top of DbfFile.cpp.
 #pragma once
 
 #include <cstddef>

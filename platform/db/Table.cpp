@@ -144,10 +144,17 @@ bool TTable::Visible(const char* record) const
     return filterField_ == nullptr || filterField_->HoldsText(record, filterValue_);
 }
 
+// A record the file no longer holds was cut off by recovery since the count
+// was read: the view ends before it.
 bool TTable::SeekForward(std::uint32_t from)
 {
     for (std::uint32_t index = from; index < viewBound_; ++index) {
-        if (Visible(file_->Record(index))) {
+        const char* record = file_->Record(index);
+        if (record == nullptr) {
+            viewBound_ = index;
+            return false;
+        }
+        if (Visible(record)) {
             current_ = index;
             hasCurrent_ = true;
             return true;
@@ -159,7 +166,12 @@ bool TTable::SeekForward(std::uint32_t from)
 bool TTable::SeekBackward(std::uint32_t before)
 {
     for (std::uint32_t index = before; index-- > 0;) {
-        if (Visible(file_->Record(index))) {
+        const char* record = file_->Record(index);
+        if (record == nullptr) {
+            viewBound_ = index;
+            continue;
+        }
+        if (Visible(record)) {
             current_ = index;
             hasCurrent_ = true;
             return true;
@@ -234,30 +246,56 @@ void TTable::StandOnStored(std::uint32_t first, std::uint32_t count)
 void TTable::SetCachedUpdates(bool on)
 {
     if (!on)
-        CancelUpdates();
+        cachedRecords_.clear();
     cachedUpdates_ = on;
 }
 
-bool TTable::CachedUpdates() const
-{
-    return cachedUpdates_;
-}
-
-// The records stored before a failure show up at the next First or Last.
+// The records applied show up at the next First or Last.
 void TTable::ApplyUpdates()
 {
     CheckActive();
     if (cachedRecords_.empty())
         return;
-    const std::string records = std::move(cachedRecords_);
+    const auto count = static_cast<std::uint32_t>(cachedRecords_.size() / file_->Layout().RecordLength);
+    if (appendLockDepth_ == 0) {
+        const std::string records = std::move(cachedRecords_);
+        cachedRecords_.clear();
+        StandOnStored(file_->Append(records), count);
+        return;
+    }
+    try {
+        file_->Stage(cachedRecords_);
+    } catch (const EDatabaseError&) {
+        CancelUpdates();
+        throw;
+    }
     cachedRecords_.clear();
-    const auto count = static_cast<std::uint32_t>(records.size() / file_->Layout().RecordLength);
-    StandOnStored(file_->Append(records), count);
+    applied_ = true;
+}
+
+void TTable::FlushBuffers()
+{
+    CheckActive();
+    if (applied_)
+        file_->Sync();
+}
+
+void TTable::CommitUpdates()
+{
+    CheckActive();
+    if (!applied_)
+        return;
+    applied_ = false;
+    const std::uint32_t first = file_->Show(cachedRecords_);
+    StandOnStored(first, file_->Reread() - first);
 }
 
 void TTable::CancelUpdates()
 {
     cachedRecords_.clear();
+    applied_ = false;
+    if (Active())
+        file_->Unstage();
 }
 
 void TTable::Cancel()
@@ -307,6 +345,36 @@ TTable::TAppendLock TTable::LockAppends()
         file_->LockAppends();
     ++appendLockDepth_;
     return TAppendLock(this, openSerial_);
+}
+
+void TTable::CheckAppendLockHeld() const
+{
+    CheckActive();
+    if (appendLockDepth_ == 0)
+        throw EDatabaseError("Table " + OpenedPath() + " is not locked for appending");
+}
+
+bool TTable::AppendWasInterrupted() const
+{
+    CheckAppendLockHeld();
+    return file_->FoundInterruptedAppend();
+}
+
+void TTable::CutUncommittedTail(const std::string& fieldName,
+                                const std::function<bool(const std::string&)>& uncommitted)
+{
+    CheckAppendLockHeld();
+    LeaveAppend();
+    const TField* field = FieldByName(fieldName);
+    std::uint32_t kept = file_->Reread();
+    while (kept > 0) {
+        const char* record = file_->Record(kept - 1);
+        if (record == nullptr || !uncommitted(field->TextIn(record)))
+            break;
+        --kept;
+    }
+    file_->CutBack(kept);
+    Reread();
 }
 
 void TTable::ReleaseAppendLock(std::uint64_t openSerial) noexcept

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,14 +53,19 @@ public:
     void Cancel();  // drops the record being appended, if any
 
     // While updates are cached, Post keeps each record back instead of storing
-    // it, and the cursor stays where it was; ApplyUpdates stores the records
-    // kept, in the order posted, after the last record in the file with one
-    // write. A failure keeps the records before the one it hit, stored, and
-    // drops the rest. Switching caching off, and Close, drop what is kept.
+    // it, and the cursor stays where it was. ApplyUpdates writes the records
+    // kept after the last record in the file with one write. Under the append
+    // lock they are hidden from every reader, after those applied before, and
+    // wait for CommitUpdates to show them all, or CancelUpdates to cut them
+    // off again; FlushBuffers puts them on the disk meanwhile. Without the
+    // lock they are shown at once. A failure stores none of the records it
+    // was given. Switching caching off, and Close, drop what is kept.
     void SetCachedUpdates(bool on);
-    bool CachedUpdates() const;
     void ApplyUpdates();
+    void FlushBuffers();
+    void CommitUpdates();
     void CancelUpdates();
+    std::size_t CachedSize() const { return cachedRecords_.size(); }  // bytes kept, not applied
 
     // The view shows only the records whose field equals value, byte for byte
     // over the whole value (the stored value's trailing blanks dropped first).
@@ -91,6 +97,13 @@ public:
         std::uint64_t openSerial_;  // a lock taken before a Close never touches a later opening
     };
     TAppendLock LockAppends();
+    // Under the append lock: whether taking it found an append of ours that
+    // did not finish, here or in a table written with this one.
+    bool AppendWasInterrupted() const;
+    // Under the append lock: cuts off the records at the table's end whose
+    // field's text uncommitted accepts, for a writer taking back records it
+    // never committed.
+    void CutUncommittedTail(const std::string& fieldName, const std::function<bool(const std::string&)>& uncommitted);
     static constexpr std::chrono::milliseconds kAppendLockRetry = TFileLock::kLongestPause;
     static constexpr std::chrono::seconds kAppendLockWait = TFileLock::kWaitLimit;
 
@@ -110,6 +123,7 @@ private:
     bool SeekForward(std::uint32_t from);
     bool SeekBackward(std::uint32_t before);
     void ReleaseAppendLock(std::uint64_t openSerial) noexcept;
+    void CheckAppendLockHeld() const;
 
     std::unique_ptr<TDbfFile> file_;
     std::vector<std::unique_ptr<TField>> fields_;
@@ -128,6 +142,7 @@ private:
 
     bool cachedUpdates_ = false;
     std::string cachedRecords_;  // whole records, one after another
+    bool applied_ = false;  // records applied under the lock, not yet committed
 
     std::string filterFieldName_;
     std::string filterValue_;

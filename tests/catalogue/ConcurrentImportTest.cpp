@@ -1,7 +1,7 @@
 // Several programs importing into one catalogue at once, each a separate
 // process running the import worker: numbers are never handed out twice,
 // members stay with their class, a reader never sees a torn record, and a
-// worker killed mid-append leaves tables that open with every earlier record whole;
+// worker killed mid-append leaves tables that open with every class stored whole;
 // an import run lets the importers beside it have their turns.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -179,7 +179,7 @@ TEST_F(ConcurrentImport, AnImporterKilledMidAppendLeavesEveryEarlierRecordWhole)
     ExpectNumberedOneToCount(scan);
     for (int worker = 0; worker < kKilledWorkers; ++worker) {
         const int stored = ClassesOfWorker(scan, worker);
-        for (int index = 0; index + 1 < stored; ++index) {  // the last may have been cut off mid-import
+        for (int index = 0; index < stored; ++index) {  // a class is stored whole or not at all
             const std::string className = LoadClassName(worker, index);
             EXPECT_EQ(MembersOf(scan, className), ExpectedMembers(className)) << worker << "/" << index;
         }
@@ -229,7 +229,7 @@ TEST_F(ConcurrentImport, ImportersBesideAnImportRunEachGetTheirTurn)
             EXPECT_EQ(MembersOf(scan, className), ExpectedMembers(className)) << worker << "/" << index;
         }
     const int stored = ClassesOfWorker(scan, kRunWorker);
-    for (int index = 0; index + 1 < stored; ++index) {  // the last may have been cut off mid-import
+    for (int index = 0; index < stored; ++index) {  // a class is stored whole or not at all
         const std::string className = LoadClassName(kRunWorker, index);
         EXPECT_EQ(MembersOf(scan, className), ExpectedMembers(className)) << kRunWorker << "/" << index;
     }

@@ -195,8 +195,9 @@ TEST(MakeCatalogue, ImportsEveryClassOfTheHeadersAsTheViewerWould)
 }
 
 // A file-size limit fails a write as a full disk would: the class record's
-// post, or (Props.dbf made larger than Names.dbf) its first property's.
-TEST(MakeCatalogue, StopsAHeaderAtAClassNotStoredWholeAndSaysWhatWasStored)
+// post, or (Props.dbf made larger than Names.dbf) its first property's. Either
+// way the class is not stored, its record no more than its members.
+TEST(MakeCatalogue, StopsAHeaderAtAClassNotStoredAndSaysWhatWasStored)
 {
     struct TCase {
         const char* What;
@@ -208,12 +209,7 @@ TEST(MakeCatalogue, StopsAHeaderAtAClassNotStoredWholeAndSaysWhatWasStored)
     };
     const TCase cases[] = {
         {"class post", 0, 0, {}, "Gauges.h: class TGauge not imported: ", "Gauges.h: 0 of 2 classes imported"},
-        {"member append",
-         2,
-         1,
-         {{"TGauge", "1"}},
-         "Gauges.h: class TGauge stored without its remaining members: ",
-         "Gauges.h: 1 of 2 classes imported"},
+        {"member append", 2, 1, {}, "Gauges.h: class TGauge not imported: ", "Gauges.h: 0 of 2 classes imported"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

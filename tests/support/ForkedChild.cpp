@@ -3,6 +3,8 @@
 #include "ForkedChild.h"
 
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,4 +126,15 @@ bool BecomeUnprivilegedOwnerOf(const std::filesystem::path& tree)
             return false;
     return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedGroup) == 0 && ::setuid(kUnprivilegedUser) == 0 &&
            ::geteuid() == kUnprivilegedUser;
+}
+
+bool MountSmallDisk(const std::filesystem::path& where, const std::string& size)
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", where.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+}
+
+bool ResizeSmallDisk(const std::filesystem::path& where, const std::string& size)
+{
+    return mount(nullptr, where.c_str(), nullptr, MS_REMOUNT, ("size=" + size).c_str()) == 0;
 }

@@ -26,3 +26,9 @@ std::pair<int, std::string> RunStoppingAtEachSystemCall(const std::function<void
 // hands tree to an unprivileged user and becomes that user. False when that
 // cannot be done here.
 bool BecomeUnprivilegedOwnerOf(const std::filesystem::path& tree);
+
+// In a child: mounts a tmpfs of size (as mount's "size=" takes it, "64k") at
+// where, in a mount namespace of the child's own that no one else sees, or
+// resizes the one mounted there. False when that cannot be done here.
+bool MountSmallDisk(const std::filesystem::path& where, const std::string& size);
+bool ResizeSmallDisk(const std::filesystem::path& where, const std::string& size);

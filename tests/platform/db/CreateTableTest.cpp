@@ -3,6 +3,7 @@
 // exactly one succeeding.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,21 @@ TEST(DbCreateTable, WritesAnEmptyDBase3TableForWindows1251)
     bytes.replace(1, 3, 3, '\0');  // today's date
     EXPECT_EQ(bytes, header + Descriptor("CLASSID", 10) + Descriptor("PROPERTYNA", 254) + "\x0D\x1A");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 1);
+}
+
+// As any new file: read and write for all, less what the umask takes away.
+TEST(DbCreateTable, GivesTheNewTableTheModeTheUmaskLeaves)
+{
+    for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{0}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        TempDir dir;
+        const mode_t previous = ::umask(mask);
+        CreateDBaseTable(dir.Path("Names.dbf"), {{"ClassName", 10}});
+        ::umask(previous);
+        struct stat status {};
+        ASSERT_EQ(::stat(dir.Path("Names.dbf").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
+    }
 }
 
 TEST(DbCreateTable, NeverReplacesAnExistingFile)

@@ -4,8 +4,6 @@
 // past them, and an append never writes over a gap.
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <csignal>
 #include <filesystem>
 
@@ -126,6 +124,82 @@ TEST(DbDamagedTail, WhatAKilledAppendOfOursLeftIsDroppedByTheNextAppend)
     }
 }
 
+// A reader that counted the hidden records a killed append left, and read the
+// first block of the table, meets a shorter file once the next appender has
+// cut them: it ends its view there.
+TEST(DbDamagedTail, AReaderWhoseCountedRecordsWereCutSinceEndsItsViewThere)
+{
+    constexpr int kWide = 250;
+    constexpr int kShown = 1200;  // more than one read block
+    constexpr int kHidden = 300;
+    TForeignTable table;
+    table.Fields = {{"NAME", 'C', kWide}};
+    for (int i = 0; i < kShown + kHidden; ++i)
+        table.Records.push_back(table.Record({"N" + std::to_string(i)}, i >= kShown));
+    std::string bytes = table.Bytes();
+    bytes[kTransactionByte] = '\x01';
+    TempDir dir;
+    const std::string path = dir.Write("Names.dbf", bytes);
+
+    TTable reader;
+    reader.TableName = path;
+    reader.Open();
+    EXPECT_EQ(reader.RecordCount(), kShown + kHidden);
+    reader.First();
+    {
+        TTable appender;
+        appender.TableName = path;
+        appender.Open();
+        const TTable::TAppendLock lock = appender.LockAppends();
+        EXPECT_EQ(appender.RecordCount(), kShown);
+    }
+    int seen = 0;
+    for (; !reader.Eof(); reader.Next())
+        ++seen;
+    EXPECT_EQ(seen, kShown);
+    EXPECT_EQ(reader.RecordCount(), kShown);
+}
+
+// The next appender recovers a killed turn's many hidden records at any moment
+// of another program's opening and reading of the table: the reader never
+// takes the shorter file for damage, and sees the records shown.
+TEST(DbDamagedTail, ARecoveryAtAnyMomentOfAnOpeningIsNoDamageToTheReader)
+{
+    constexpr int kHidden = 40;
+    TForeignTable table = Letters({"A", "B"});
+    for (int i = 0; i < kHidden; ++i)
+        table.Records.push_back(table.Record({"X", "9"}, true));
+    std::string bytes = table.Bytes();
+    bytes[kTransactionByte] = '\x01';
+    for (int recoverAt = 1;; ++recoverAt) {
+        SCOPED_TRACE("recovered at stop " + std::to_string(recoverAt));
+        TempDir dir;
+        const std::string path = dir.Write("Names.dbf", bytes);
+        int stops = 0;
+        auto [code, report] = RunStoppingAtEachSystemCall([] {},
+                                                          [&] {
+                                                              try {
+                                                                  const Texts seen = Scan(path);
+                                                                  return "read " + std::to_string(seen.size());
+                                                              } catch (const EDatabaseError& error) {
+                                                                  return error.Message();
+                                                              }
+                                                          },
+                                                          [&] {
+                                                              if (++stops != recoverAt)
+                                                                  return;
+                                                              TTable appender;
+                                                              appender.TableName = path;
+                                                              appender.Open();
+                                                              const TTable::TAppendLock lock = appender.LockAppends();
+                                                          });
+        ASSERT_EQ(code, 0) << report;
+        if (stops < recoverAt)
+            break;  // the reading ended before this stop: every moment was tried
+        EXPECT_EQ(report, "read 2");
+    }
+}
+
 // Records past the count that no append of ours left are another program's,
 // or damage: the append is refused, saying what the file holds, and nothing is
 // cut.
@@ -181,9 +255,9 @@ TEST(DbDamagedTail, AnAppendThatTheDiskCannotTakeIsCutBackWithItsEndMark)
     EXPECT_EQ(Scan(path), (Texts{"A", "B", "D"}));
 }
 
-// Records applied in one write that the disk takes only part of: those before
-// the record the limit cut are stored and counted, the rest is cut off.
-TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheFailingOne)
+// Records applied in one write that the disk takes only part of: none of them
+// is stored, whatever the room.
+TEST(DbDamagedTail, ABatchThatTheDiskTakesOnlyPartOfStoresNoneOfIt)
 {
     const TForeignTable two = Letters({"A", "B"});
     const Texts batch = {"C", "D", "E", "F", "G"};
@@ -210,19 +284,10 @@ TEST(DbDamagedTail, ABatchThatTheDiskTakesPartOfKeepsExactlyTheRecordsBeforeTheF
         EXPECT_NE(failure.find("Cannot write a record of table " + path + ": the file-size limit is reached"),
                   std::string::npos)
             << failure;
-        Texts kept = {"A", "B"};
-        kept.insert(kept.end(), batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(room));
-        EXPECT_EQ(Scan(path), kept);
-        ExpectCountedRecordsOnly(path, two, kept.size());
+        EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
+        ExpectCountedRecordsOnly(path, two, 2);
         EXPECT_EQ(ReadFileBytes(path)[kTransactionByte], '\0');
     }
-}
-
-// A small tmpfs of the child's own, in a mount namespace that no one else sees.
-bool MountSmallDisk(const std::filesystem::path& where)
-{
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
 }
 
 TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords)
@@ -231,7 +296,7 @@ TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords)
     constexpr int kAtMost = 1000;  // far more than the disk holds
     TempDir dir;
     auto [code, report] = RunInChild([&] {
-        if (!MountSmallDisk(dir.Root()))
+        if (!MountSmallDisk(dir.Root(), "64k"))
             _exit(kChildCannotPrepare);
         const std::string path = dir.Path("Wide.dbf");
         CreateDBaseTable(path, {{"Name", kWide}});
@@ -263,24 +328,34 @@ TEST(DbDamagedTail, AFullDiskIsNamedAndTheTableKeepsItsCountedRecords)
     EXPECT_NE(report.find("\ncut back\ndbfread agrees"), std::string::npos) << report;
 }
 
-TEST(DbDamagedTail, ATableWhoseLastRecordWasCutOffReadsItsWholeRecordsAndAppendsAfterThem)
+// The engine never counts a record before it is whole, so a count above the
+// whole records is damage: the records held whole are read, and an append is
+// refused, naming the table and what it holds, with the file left as it is.
+TEST(DbDamagedTail, ATableWhoseLastRecordWasCutOffReadsItsWholeRecordsAndRefusesAppends)
 {
     const TForeignTable three = Letters({"A", "B", "C"});
     for (std::size_t keptOfTheLast : {std::size_t{0}, std::size_t{1}, std::size_t{15}}) {
-        SCOPED_TRACE(keptOfTheLast);
-        TempDir dir;
-        const std::string path = dir.Write(
-            "Names.dbf", three.Bytes().substr(0, three.HeaderLength() + 2 * three.RecordLength() + keptOfTheLast));
-        TTable table;
-        table.TableName = path;
-        table.Open();
-        EXPECT_EQ(table.RecordCount(), 2);
-        EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
-        AppendName(table, "D");
-        EXPECT_EQ(Scan(path), (Texts{"A", "B", "D"}));
-        EXPECT_EQ(table.RecordCount(), 3);
-        EXPECT_EQ(ReadFileBytes(path).substr(4, 4), std::string("\x03\0\0\0", 4));
-        ExpectCountedRecordsOnly(path, three, 3);
+        for (bool transactionByteSet : {false, true}) {
+            SCOPED_TRACE(std::to_string(keptOfTheLast) + (transactionByteSet ? " byte set" : " byte clear"));
+            TempDir dir;
+            std::string bytes =
+                three.Bytes().substr(0, three.HeaderLength() + 2 * three.RecordLength() + keptOfTheLast);
+            if (transactionByteSet)
+                bytes[kTransactionByte] = '\x01';
+            const std::string path = dir.Write("Names.dbf", bytes);
+            TTable table;
+            table.TableName = path;
+            table.Open();
+            EXPECT_EQ(table.RecordCount(), 2);
+            EXPECT_EQ(Scan(path), (Texts{"A", "B"}));
+            const std::string failure = PostFailure(path, "D");
+            EXPECT_NE(
+                failure.find("table " + path + ": its header counts 3 records but the file holds 2 whole records and " +
+                             std::to_string(keptOfTheLast) + " bytes of the next"),
+                std::string::npos)
+                << failure;
+            EXPECT_EQ(ReadFileBytes(path), bytes);
+        }
     }
 }
 

@@ -149,6 +149,35 @@ TEST(DbForeignTables, LeaveEveryFieldTheyDoNotSetEmptyInItsOwnType)
     EXPECT_EQ(dir.Read("Names.dbf").substr(foreign.HeaderLength()), expected);
 }
 
+// In _NullFlags a variable-length field (V, Q) has its length bit before its
+// null bit, which moves the bits of the nullable fields after it up by one.
+TEST(DbForeignTables, PlaceTheNullBitOfAVariableLengthFieldAfterItsLengthBit)
+{
+    constexpr unsigned char kNullable = 0x02;
+    constexpr unsigned char kSystemBinary = 0x05;
+    TForeignTable foreign;
+    foreign.Version = 0x32;
+    foreign.Fields = {{"NAME", 'C', 10, kNullable},
+                      {"NOTE", 'V', 10, kNullable},
+                      {"CODE", 'C', 5, kNullable},
+                      {"_NullFlags", '0', 1, kSystemBinary}};
+    TempDir dir;
+    std::string path = dir.Write("Names.dbf", foreign.Bytes());
+    {
+        TTable table;
+        table.TableName = path;
+        table.Open();
+        table.Append();
+        table.FieldByName("Name")->SetAsString("TNew");
+        table.Post();
+    }
+    // bit 0 NAME's null bit, cleared; bit 1 NOTE's length bit; bit 2 its null
+    // bit; bit 3 CODE's.
+    const std::string nullFlags(1, 0x04 | 0x08);
+    const std::string expected = " TNew      " + std::string(10 + 5, ' ') + nullFlags + "\x1A";
+    EXPECT_EQ(dir.Read("Names.dbf").substr(foreign.HeaderLength()), expected);
+}
+
 TEST(DbForeignTables, ReadAndTakeCharacterFieldsWiderThan255)
 {
     constexpr int kWide = 300;

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The number of records dbfread reads from path; -1 when it cannot be run.
 int DbfreadRecordCount(const std::string& path);
+// The live records dbfread reads from path, each as its fields' raw bytes
+// (trailing blanks dropped) joined by a tab; empty when it cannot be run.
+std::vector<std::string> DbfreadRecords(const std::string& path);

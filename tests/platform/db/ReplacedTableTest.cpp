@@ -8,7 +8,10 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "platform/db/Table.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -191,3 +194,53 @@ TEST(DbReplacedTable, NeitherAnotherNameForTheFileNorAnotherCurrentDirectoryIsAR
 }
 
 }  // namespace
+
+namespace {
+
+// The table's name made to lead to a FIFO, at stop swapAt of the opening.
+struct TSwapIntoFifo {
+    int SwapAt;
+    int Stops = 0;
+    bool Swapped = false;
+};
+
+}  // namespace
+
+// A table swapped for a FIFO between any two steps of its opening, the look at
+// the name and the open among them: the opening takes the table, or says that
+// the name is not a regular file or no longer the table, and never reads from
+// the FIFO.
+TEST(DbReplacedTable, ATableSwappedForAFifoWhileItOpensIsNoRegularFile)
+{
+    for (int swapAt = 1;; ++swapAt) {
+        SCOPED_TRACE("swapped at stop " + std::to_string(swapAt));
+        TempDir dir;
+        const std::string path = dir.Path("Names.dbf");
+        CreateDBaseTable(path, kFields);
+        TSwapIntoFifo swap{swapAt};
+        auto [code, report] = RunStoppingAtEachSystemCall([] {},
+                                                          [&] {
+                                                              TTable table;
+                                                              table.TableName = path;
+                                                              try {
+                                                                  table.Open();
+                                                              } catch (const EDatabaseError& error) {
+                                                                  return error.Message();
+                                                              }
+                                                              return std::string("opened");
+                                                          },
+                                                          [&] {
+                                                              if (++swap.Stops != swap.SwapAt)
+                                                                  return;
+                                                              std::filesystem::remove(path);
+                                                              swap.Swapped = ::mkfifo(path.c_str(), 0600) == 0;
+                                                          });
+        ASSERT_EQ(code, 0) << report;
+        if (swap.Stops < swapAt)
+            break;  // the opening ended before this stop: every moment was tried
+        ASSERT_TRUE(swap.Swapped);
+        const bool refusedAsItIs = report.find("not a regular file") != std::string::npos ||
+                                   report.find("replaced or removed") != std::string::npos;
+        EXPECT_TRUE(report == "opened" || refusedAsItIs) << report;
+    }
+}
