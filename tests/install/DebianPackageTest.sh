@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: cpack makes it from the build, it holds the installed
 # layout under /usr with a manual page for each program, its dependencies name
-# the Qt runtime packages, the fonts and Qt's translations, and lintian finds
-# neither an error nor a warning in it.
+# the Qt runtime packages, the fonts and Qt's translations, its desktop entries
+# pass desktop-file-validate and name icons it holds, and lintian finds neither
+# an error nor a warning in it.
 #
 #   DebianPackageTest.sh BUILD_DIR
 set -euo pipefail
@@ -30,9 +31,18 @@ for file in ./usr/bin/ide ./usr/bin/Lorrim ./usr/bin/Veskard ./usr/bin/MakeCatal
   ./usr/lib/component-suite/experts/Brimvex.so ./usr/share/applications/ide.desktop \
   ./usr/share/applications/Lorrim.desktop ./usr/share/applications/Veskard.desktop \
   ./usr/share/man/man1/ide.1.gz ./usr/share/man/man1/Lorrim.1.gz ./usr/share/man/man1/Veskard.1.gz \
+  ./usr/share/icons/hicolor/scalable/apps/component-suite-ide.svg \
+  ./usr/share/icons/hicolor/scalable/apps/component-suite-lorrim.svg \
+  ./usr/share/icons/hicolor/scalable/apps/component-suite-veskard.svg \
   ./usr/share/man/man1/MakeCatalogue.1.gz ./usr/share/doc/component-suite/copyright \
   ./usr/share/doc/component-suite/changelog.gz; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
+done
+dpkg-deb -x "$package" "$work/root"
+for entry in "$work"/root/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry" >"$work/validate.log" 2>&1 || fail "$(basename "$entry"): $(cat "$work/validate.log")"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [[ -f $work/root/usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "$(basename "$entry") names no icon it holds: $icon"
 done
 lintian --fail-on error,warning --tag-display-limit 0 "$package" >"$work/lintian.log" 2>&1 ||
   fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
