@@ -57,6 +57,8 @@ Veskard registers an expert with the IDE; MakeCatalogue makes the catalogue
 and imports headers into it from the command line.")
 # The windows' measured font needs the condensed face, and Qt's own dialogs speak the user's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, qt6-translations-l10n")
+# A Wayland session then needs no X server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
