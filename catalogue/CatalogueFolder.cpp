@@ -2,6 +2,7 @@
 // that cannot open one tells its user.
 #include "catalogue/CatalogueFolder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 #include <system_error>

@@ -6,6 +6,7 @@
 #
 #   HardeningTest.sh FILE...
 set -euo pipefail
+export LC_ALL=C  # readelf speaks the locale's language
 [[ $# -gt 0 ]] || { echo "usage: HardeningTest.sh FILE..." >&2; exit 2; }
 
 failed=0
@@ -29,7 +30,7 @@ for file in "$@"; do
     echo "$name lacks: ${missing[*]}" >&2
     failed=1
   else
-    echo "$name: PIE, relro, now, stack protector, fortified"
+    echo "$name: position-independent, relro, now, stack protector, fortified"
   fi
 done
 exit "$failed"
