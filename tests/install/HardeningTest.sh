@@ -25,7 +25,8 @@ for file in "$@"; do
   grep -q GNU_RELRO <<<"$segments" || missing+=("-z relro")
   grep -Eq '\(FLAGS\).*BIND_NOW|FLAGS_1.*\bNOW\b' <<<"$dynamic" || missing+=("-z now")
   grep -q '^__stack_chk_fail@' <<<"$imports" || missing+=(-fstack-protector-strong)
-  grep -Ev '^__stack_chk_fail@' <<<"$imports" | grep -Eq '^__[a-z0-9_]+_chk@' || missing+=(_FORTIFY_SOURCE)
+  fortified=$(grep -E '^__[a-z0-9_]+_chk@' <<<"$imports" | grep -v '^__stack_chk_fail@' || true)
+  [[ -n $fortified ]] || missing+=(_FORTIFY_SOURCE)
   if [[ ${#missing[@]} -gt 0 ]]; then
     echo "$name lacks: ${missing[*]}" >&2
     failed=1
