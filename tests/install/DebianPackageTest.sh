@@ -3,12 +3,13 @@
 # layout under /usr with a manual page for each program, its dependencies name
 # the Qt runtime packages, the fonts and Qt's translations, it recommends Qt's
 # Wayland platform, its desktop entries pass desktop-file-validate and name
-# icons it holds, and lintian finds neither an error nor a warning in it, nor
-# a program that lacks a hardening feature.
+# icons it holds, and lintian finds neither an error nor a warning in it, nor,
+# for a hardened build, a program that lacks a hardening feature.
 #
-#   DebianPackageTest.sh BUILD_DIR
+#   DebianPackageTest.sh BUILD_DIR [--hardened]
 set -euo pipefail
 build=${1:?the build folder}
+hardened=${2:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -49,5 +50,7 @@ for entry in "$work"/root/usr/share/applications/*.desktop; do
 done
 lintian --fail-on error,warning --display-info --tag-display-limit 0 "$package" >"$work/lintian.log" 2>&1 ||
   fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
-! grep ': hardening-' "$work/lintian.log" || fail "lintian finds a program without a hardening feature"
+if [[ $hardened == --hardened ]]; then
+  ! grep ': hardening-' "$work/lintian.log" || fail "lintian finds a program without a hardening feature"
+fi
 echo "debian package: $(basename "$package"), Depends: $depends"
