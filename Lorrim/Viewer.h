@@ -2,7 +2,10 @@
 // what the start-up shows.
 #pragma once
 
-// Opens the catalogue in the current directory, shows the window and runs the
-// message loop; when the window cannot be created the error is reported and
-// the loop never runs. Always gives exit code 0.
-int RunViewer();
+#include "catalogue/CatalogueFolder.h"
+
+// Enters the start folder, opens the catalogue there, shows the window and
+// runs the message loop. When the folder or the window cannot be made the
+// error is reported, naming the folder and how to make a catalogue there, the
+// loop never runs and the exit code is a failure; else it is 0.
+int RunViewer(TStartFolder folder = TStartFolder::Current);

@@ -1,5 +1,6 @@
 // Creation of the catalogue's empty tables with the layout both programs rely
-// on. Only the set-up tool and tests call it.
+// on, for the set-up tool, the user's catalogue folder of a start from the desktop
+// menu, and tests.
 #include "catalogue/CatalogueTables.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 // The layout of the catalogue's three tables (file and field names, the widths
-// we chose) and their creation, for the set-up tool and for tests: the system
-// itself never creates a table.
+// we chose) and their creation, for the set-up tool, for the user's catalogue
+// folder that a start from the desktop menu makes, and for tests.
 #pragma once
 
 #include <functional>

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueFolder.h"
 #include "catalogue/CatalogueTables.h"
 #include "catalogue/ClassImport.h"
 #include "platform/db/Table.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FileName.h"
 #include "platform/text/FileSizeLimit.h"
-#include "platform/text/SystemError.h"
 #include "platform/text/Terminal.h"
 #include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
@@ -30,22 +30,6 @@ constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 constexpr const char* kHere = ".";
 constexpr const char* kUsage = "usage: MakeCatalogue [DIR [HEADER...]]";
-
-// The table engine reads every backslash of a DatabaseName as a DOS separator,
-// so a directory whose name holds one is entered and its tables opened from ".".
-void EnterDirectory(const std::string& directory)
-{
-    const std::filesystem::path path = ToFileSystemName(directory);
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error)
-        throw Exception("Cannot create directory " + directory + ": " + SystemErrorText(error.value()));
-    if (!std::filesystem::is_directory(path))
-        throw Exception("Not a directory: " + directory);
-    std::filesystem::current_path(path, error);
-    if (error)
-        throw Exception("Cannot enter directory " + directory + ": " + SystemErrorText(error.value()));
-}
 
 void NameTable(TTable& table, const char* fileName)
 {

@@ -1,6 +1,6 @@
 # Installing as Linux desktop programs are installed: the programs in bin/, the
-# expert in lib/component-suite/experts/, a desktop entry for each windowed
-# program, a manual page for each program, the copyright and the changelog;
+# expert in lib/component-suite/experts/, a desktop entry and an icon of the
+# hicolor theme for each windowed program, a manual page for each program, the copyright and the changelog;
 # `cpack -G DEB` packs the same layout with the Qt runtime packages as its
 # dependencies (found by dpkg-shlibdeps from what the programs link), and the
 # fonts and Qt translations that a Russian desktop needs for the windows.
@@ -17,6 +17,8 @@ if(TARGET Brimvex)
 endif()
 install(FILES cmake/desktop/ide.desktop cmake/desktop/Lorrim.desktop cmake/desktop/Veskard.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES cmake/icons/component-suite-ide.svg cmake/icons/component-suite-lorrim.svg
+        cmake/icons/component-suite-veskard.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Debian wants manual pages and the changelog compressed at the most, without a time stamp.
 set(SUITE_COMPRESSED_DIR ${CMAKE_BINARY_DIR}/compressed)
@@ -55,6 +57,8 @@ Veskard registers an expert with the IDE; MakeCatalogue makes the catalogue
 and imports headers into it from the command line.")
 # The windows' measured font needs the condensed face, and Qt's own dialogs speak the user's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, qt6-translations-l10n")
+# A Wayland session then needs no X server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/MessageTranslation.h"
 #include "platform/forms/Presenter.h"
 #include "platform/forms/QtStart.h"
 
@@ -63,7 +64,7 @@ TForm* TApplication::MainForm() const
 
 void TApplication::ShowException(const std::exception& error)
 {
-    Presenter().ShowBox(std::string(error.what()) + ".", title_, TBoxIcon::Stop);
+    Presenter().ShowBox(TranslatedMessage(error.what()) + ".", title_, TBoxIcon::Stop);
 }
 
 void TApplication::HandleException()

@@ -4,6 +4,8 @@
 // display" where a window system found none, else Qt's own reason.
 #include "platform/forms/QtStart.h"
 
+#include "platform/forms/MessageTranslation.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -119,4 +121,5 @@ void StartQt()
     ReplayHeldMessages();
     LoadQtTranslations();
     FollowMnemonicsInEitherLayout();
+    LoadSuiteTranslations();
 }

@@ -1,8 +1,8 @@
 // Starting Qt in a program of our own (a plugin's host has started it already):
 // the QApplication, one clear line and a failing exit code where Qt cannot
-// start (no display, or Qt's own reason), Qt's own translations for the
-// user's language, menu mnemonics in either keyboard layout, and no settings
-// of Qt's kept between runs.
+// start (no display, or Qt's own reason), Qt's own translations and the suite's
+// for the user's language, menu mnemonics in either keyboard layout, and no
+// settings of Qt's kept between runs.
 #pragma once
 
 void StartQt();

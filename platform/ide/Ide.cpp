@@ -5,11 +5,17 @@
 #include <QApplication>
 #include <cerrno>
 
-#include "platform/forms/QtStart.h"
+#include "platform/forms/Application.h"
 #include "platform/ide/IdeServices.h"
 #include "platform/ide/IdeWindow.h"
 #include "platform/ide/TerminationSignals.h"
 #include "platform/text/SystemError.h"
+
+namespace {
+
+constexpr int kFailedStartExitCode = 1;
+
+}  // namespace
 
 Ide::Ide()
     : experts_([this](const QString& message) { window_->ReportMessage(message); }),
@@ -32,9 +38,15 @@ void Ide::Start()
     experts_.LoadRegistered(services_);
 }
 
-int RunIde()
+int RunIde(const std::function<void()>& prepare)
 {
-    StartQt();
+    Application->Initialize();
+    try {
+        prepare();
+    } catch (...) {
+        Application->HandleException();
+        return kFailedStartExitCode;
+    }
     Ide ide;
     if (!CloseOnTerminationSignals(&ide.Window()))
         ide.Window().ReportMessage(

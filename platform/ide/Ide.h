@@ -3,6 +3,7 @@
 // experts themselves, started and ended in the order that keeps each safe.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/ide/ExpertLoader.h"
@@ -35,5 +36,7 @@ private:
 
 // The program: Qt started as for our other programs (one line and a failing
 // exit code without a display, Qt's own texts in the user's language, also in
-// the experts' dialogs), the IDE, its loop. Gives the loop's exit code.
-int RunIde();
+// the experts' dialogs), then prepare (the program's start folder), the IDE,
+// its loop. Gives the loop's exit code; when prepare throws, the error is shown
+// in the general error report and the exit code is a failure.
+int RunIde(const std::function<void()>& prepare = [] {});

@@ -1,10 +1,14 @@
 // ide, the IDE stand-in: a window with menus, an editor and a messages pane,
-// that loads the experts which the registry names.
+// that loads the experts which the registry names. It works in the folder that
+// its command line names, where the experts find the catalogue.
+#include "catalogue/CatalogueFolder.h"
 #include "platform/ide/Ide.h"
 #include "platform/text/FileSizeLimit.h"
 
-int main()
+int main(int argc, char** argv)
 {
     IgnoreFileSizeSignal();
-    return RunIde();
+    int exitCode = 0;
+    const auto folder = StartFolderOf(argc, argv, exitCode);
+    return folder ? RunIde([&] { EnterStartFolder(*folder); }) : exitCode;
 }

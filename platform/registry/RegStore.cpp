@@ -9,6 +9,7 @@
 #include "platform/text/FileName.h"
 #include "platform/text/OpenFile.h"
 #include "platform/text/SystemError.h"
+#include "platform/text/UserFolder.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -18,7 +19,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,24 +122,14 @@ std::optional<std::string> ReadIfPresent(const std::filesystem::path& path)
     return text;
 }
 
-std::filesystem::path HomeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return home;
-    if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
-        return user->pw_dir;
-    throw ERegistryException("The registry has no home folder: HOME is not set and the user has no home directory");
-}
-
 }  // namespace
 
 std::filesystem::path RegistryFolder()
 {
-    // XDG base directory rules: a relative XDG_CONFIG_HOME is ignored.
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && std::filesystem::path(config).is_absolute())
-        return std::filesystem::path(config) / kFolderName;
-    return HomeFolder() / ".config" / kFolderName;
+    const std::filesystem::path config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+    if (config.empty())
+        throw ERegistryException("The registry has no home folder: HOME is not set and the user has no home directory");
+    return config / kFolderName;
 }
 
 TRegStore::TRegStore(const std::string& rootName)

@@ -1,6 +1,7 @@
 // The viewer program run in-process from start to end: it opens the catalogue
-// in the current directory, or reports why it cannot and never shows its
-// window; it ends with code 0 by File|Exit or the close box.
+// in the current directory, or in the user's catalogue folder when started
+// from the desktop menu, or reports why it cannot, never shows its window and
+// fails; it ends with code 0 by File|Exit or the close box.
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ScriptedPresenter.h"
 #include "platform/text/Exception.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -59,18 +61,18 @@ void WhenLoopRuns(Call call)
 
 }  // namespace
 
-TEST(ViewerStartup, WithoutNamesDbfTheErrorIsReportedTheWindowNeverShownAndTheCodeIsZero)
+TEST(ViewerStartup, WithoutNamesDbfTheErrorIsReportedTheWindowNeverShownAndTheCodeIsAFailure)
 {
     TempDir dir;
     ScopedCurrentDirectory inDir(dir.Root());
     TScriptedPresenter script;
     TShowWatch watch;
 
-    EXPECT_EQ(RunViewer(), 0);
+    EXPECT_EQ(RunViewer(), 1);
 
     ASSERT_EQ(script.Boxes().size(), 1u);
-    EXPECT_EQ(script.Boxes()[0].Text, MissingNamesMessage() + ".");
-    EXPECT_NE(script.Boxes()[0].Text.find("Names"), std::string::npos);
+    EXPECT_EQ(script.Boxes()[0].Text, CatalogueNotOpened(Exception(MissingNamesMessage())) + ".");
+    EXPECT_NE(script.Boxes()[0].Text.find("MakeCatalogue " + dir.Root().string()), std::string::npos);
     EXPECT_EQ(script.Boxes()[0].Caption, "Lorrim");
     EXPECT_EQ(script.Boxes()[0].Icon, TBoxIcon::Stop);
     EXPECT_EQ(watch.Shown(), 0);
@@ -85,7 +87,7 @@ TEST(ViewerStartup, ALaterTableMissingEndsTheProgramTheSameWay)
     std::filesystem::remove(dir.Root() / kMethodsFile);
     TScriptedPresenter script;
 
-    EXPECT_EQ(RunViewer(), 0);
+    EXPECT_EQ(RunViewer(), 1);
     ASSERT_EQ(script.Boxes().size(), 1u);
     EXPECT_NE(script.Boxes()[0].Text.find("Methods"), std::string::npos) << script.Boxes()[0].Text;
 }
@@ -121,4 +123,38 @@ TEST(ViewerStartup, TheCloseBoxEndsTheProgramWithCodeZero)
     WhenLoopRuns([] { Form1->Close(); });
     EXPECT_EQ(RunViewer(), 0);
     EXPECT_EQ(Form1, nullptr);
+}
+
+TEST(ViewerStartup, FromTheDesktopMenuItOpensTheUserCatalogueMadeOnTheFirstStart)
+{
+    TempDir dir;
+    ScopedCurrentDirectory inDir(dir.Root());
+    ScopedEnvironment data("XDG_DATA_HOME", dir.Path("data").c_str());
+    TScriptedPresenter script;
+    bool sawWindow = false;
+
+    WhenLoopRuns([&] {
+        sawWindow = Form1 && Form1->Widget()->isVisible();
+        Form1->Exit1->Click();
+    });
+    EXPECT_EQ(RunViewer(TStartFolder::UserCatalogue), 0);
+
+    EXPECT_TRUE(sawWindow);
+    EXPECT_TRUE(script.Boxes().empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(UserCatalogueFolder() / kNamesFile));
+}
+
+TEST(ViewerStartup, AUserCatalogueFolderThatCannotBeMadeIsReportedAndTheCodeIsAFailure)
+{
+    TempDir dir;
+    ScopedCurrentDirectory inDir(dir.Root());
+    ScopedEnvironment data("XDG_DATA_HOME", dir.Write("data", "not a folder").c_str());
+    TScriptedPresenter script;
+    TShowWatch watch;
+
+    EXPECT_EQ(RunViewer(TStartFolder::UserCatalogue), 1);
+
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_NE(script.Boxes()[0].Text.find(UserCatalogueFolder().string()), std::string::npos) << script.Boxes()[0].Text;
+    EXPECT_EQ(watch.Shown(), 0);
 }

@@ -2,8 +2,9 @@
 # The installed layout works: the build is installed into a temporary prefix,
 # every program, the expert and the desktop entries are where they belong, the
 # installed MakeCatalogue loads no Qt, and the installed ide, started offscreen
-# with the installed Brimvex.so registered in a registry of the test's own,
-# loads it and ends cleanly when told to.
+# by its desktop entry's command with the installed Brimvex.so registered in a
+# registry of the test's own, makes the user's catalogue folder with its three
+# tables, loads the expert and ends cleanly when told to.
 #
 #   InstalledIdeTest.sh BUILD_DIR
 set -euo pipefail
@@ -36,8 +37,12 @@ mkdir -p "$work/config/component-suite" "$work/folder"
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Borland\\C++Builder\\1.0\\Experts]\r\n"Brimvex"="%s"\r\n\r\n' \
   "$expert" >"$work/config/component-suite/HKEY_CURRENT_USER.reg"
 
-(cd "$work/folder" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen exec "$prefix/bin/ide") \
-  >"$work/ide.log" 2>&1 &
+# The entry's command, its program taken from the prefix (a menu finds it on PATH).
+read -r -a command <<<"$(sed -n 's/^Exec=//p' "$prefix/share/applications/ide.desktop")"
+[[ ${command[0]} == ide ]] || fail "the desktop entry does not start ide: ${command[*]}"
+command[0]=$prefix/bin/ide
+(cd "$work/folder" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen \
+  exec "${command[@]}") >"$work/ide.log" 2>&1 &
 ide_pid=$!
 loaded="ide: Expert \"Brimvex\" loaded from \"$expert\""
 for ((waited = 0; waited < load_timeout * 10; ++waited)); do
@@ -46,6 +51,10 @@ for ((waited = 0; waited < load_timeout * 10; ++waited)); do
   sleep 0.1
 done
 [[ $(grep '^ide: ' "$work/ide.log") == "$loaded" ]] || fail "the ide did not load the installed expert"
+for table in Names.dbf Methods.dbf Props.dbf; do
+  [[ -f $work/data/component-suite/catalogue/$table ]] || fail "the first start from the menu made no $table"
+done
+[[ -z $(ls -A "$work/folder") ]] || fail "the start from the menu wrote into the current directory"
 
 kill -TERM "$ide_pid"
 status=0

@@ -1,16 +1,22 @@
 // The program ide as a user starts it: without a display it says so in one
-// line and fails instead of aborting; on a Russian desktop Qt's own texts, those
+// line and fails instead of aborting; a start folder that cannot be made is
+// reported in a box and fails the start; on a Russian desktop Qt's own texts, those
 // of the standard dialogs that its experts show, are Russian.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "platform/forms/ScriptedPresenter.h"
+#include "platform/ide/Ide.h"
+#include "platform/text/Exception.h"
 #include "tests/platform/ide/experts/LanguageProbeExpert.h"
 #include "tests/platform/registry/RegistryFixture.h"
 #include "tests/support/ForkedChild.h"
@@ -61,6 +67,22 @@ TEST_F(IdeProgram, WhenQtCannotStartSaysWhyInOneLineAndExitsWithAFailureCode)
         EXPECT_EQ(errors.rfind(c.line, 0), 0u) << errors;
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
     }
+}
+
+TEST(IdeStart, AStartFolderThatCannotBeMadeIsReportedAndTheCodeIsAFailure)
+{
+    TScriptedPresenter script;
+    bool ideMade = false;
+    const int code = RunIde([&] {
+        ideMade = QApplication::topLevelWidgets().size() > 0;
+        throw Exception("Cannot create directory /nowhere/catalogue: Permission denied");
+    });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_EQ(script.Boxes()[0].Text, "Cannot create directory /nowhere/catalogue: Permission denied.");
+    EXPECT_EQ(script.Boxes()[0].Icon, TBoxIcon::Stop);
+    EXPECT_FALSE(ideMade);
+    EXPECT_TRUE(QApplication::topLevelWidgets().empty());
 }
 
 // The language probe ends the IDE inside its entry, as a crashing expert would.
