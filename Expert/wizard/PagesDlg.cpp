@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Expert/wizard/DialogLayout.h"
+#include "Expert/wizard/InheritedMethods.h"
 #include "Expert/wizard/NewMethodDlg.h"
 #include "Expert/wizard/NewPropertyDlg.h"
 #include "Expert/wizard/UnitFile.h"
@@ -71,14 +72,25 @@ std::vector<std::string> ItemTexts(const TStrings& items)
     return texts;
 }
 
-// The arrow buttons: the selected item goes to the end of the other list, even
-// when that list holds it already.
+bool Holds(const TStrings& items, const std::string& text)
+{
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Strings(i) == text)
+            return true;
+    return false;
+}
+
+// The arrow buttons: the selected item goes to the end of the other list, or
+// only leaves its list when the other holds it already, so that no member is
+// generated twice.
 void MoveSelectedItem(TListBox* from, TListBox* to)
 {
     const int selected = from->ItemIndex();
     if (selected < 0)
         return;
-    to->Items->Add(from->Items->Strings(selected));
+    const std::string item = from->Items->Strings(selected);
+    if (!Holds(*to->Items, item))
+        to->Items->Add(item);
     from->Items->Delete(selected);
 }
 
@@ -259,9 +271,10 @@ void TPagesDlg::FormCreate(TObject* /*Sender*/)
 void TPagesDlg::ComboBox1Change(TObject* /*Sender*/)
 {
     // A text that names no class fails here, before any list is touched.
-    const std::string classId = FindClassId(Catalogue(), ComboBox1->Text());
+    const std::string baseClass = ComboBox1->Text();
+    const std::string classId = FindClassId(Catalogue(), baseClass);
     ListBox1->Items->Clear();
-    ListClassMethods(Catalogue(), classId, *ListBox1->Items);
+    ListInheritedMethods(Catalogue(), classId, baseClass, *ListBox1->Items);
     ListBox3->Items->Clear();
     ListClassProperties(Catalogue(), classId, *ListBox3->Items);
 }

@@ -13,12 +13,12 @@ __fastcall T—чЄтчик::T—чЄтчик(TComponent* Owner)
    : TGauge(Owner)
 {
 }
-__fastcall T—чЄтчик:: virtual TGauge(Classes::TComponent* AOwner)
+void __fastcall T—чЄтчик::Reset(void)
 {
 }
-void T—чЄтчик:: __fastcall SetValue(int Value)
+void __fastcall T—чЄтчик::SetValue(int Value)
 {
 }
-void T—чЄтчик:: Place( int Left, int Top, int Width, int Height)
+void T—чЄтчик::Place( int Left, int Top, int Width, int Height)
 {
 }

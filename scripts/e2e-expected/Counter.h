@@ -2,10 +2,10 @@
 #ifndef TÑ÷¸ò÷èêH
 #define TÑ÷¸ò÷èêH
 //---------------------------------------------------------------------------
-#include <vclSysUtils.hpp>
-#include <vclControls.hpp>
-#include <vclClasses.hpp>
-#include <vclForms.hpp>
+#include <vcl\SysUtils.hpp>
+#include <vcl\Controls.hpp>
+#include <vcl\Classes.hpp>
+#include <vcl\Forms.hpp>
 //---------------------------------------------------------------------------
 class TÑ÷¸ò÷èê : public TGauge
 {
@@ -13,7 +13,8 @@ private:
     int FCount;
 protected:
 public:
-    __fastcall virtual TGauge(Classes::TComponent* AOwner);
+    __fastcall TÑ÷¸ò÷èê(TComponent* Owner);
+    void __fastcall Reset(void) {
     void __fastcall SetValue(int Value);
     void Place( int Left, int Top, int Width, int Height);
 __published:

@@ -99,7 +99,15 @@ TEST_F(WizardDialog, AnArrowWithNothingSelectedChangesNothing)
     EXPECT_TRUE(script_.Boxes().empty());
 }
 
-TEST_F(WizardDialog, ABaseClassChangeKeepsTheMembersToGenerateAndCanOfferOneAgain)
+TEST_F(WizardDialog, TheAvailableMethodsLeaveOutTheBaseClassConstructorsAndDestructor)
+{
+    PickBaseClass(1);
+    EXPECT_EQ(Items(*dialog_->ListBox1->Items), kTWinControlMethods);
+    PickBaseClass(3);
+    EXPECT_EQ(Items(*dialog_->ListBox1->Items), (TTexts{"void __fastcall Нажать(void);"}));
+}
+
+TEST_F(WizardDialog, ABaseClassChangeKeepsTheMembersToGenerateAndNoMemberIsGeneratedTwice)
 {
     PickBaseClass(0);
     Move(dialog_->ListBox1, 0, dialog_->Button3);
@@ -109,8 +117,14 @@ TEST_F(WizardDialog, ABaseClassChangeKeepsTheMembersToGenerateAndCanOfferOneAgai
     EXPECT_EQ(Items(*dialog_->ListBox3->Items), kTWinControlProperties);
     EXPECT_EQ(Items(*dialog_->ListBox2->Items), (TTexts{"void __fastcall Show(void);"}));
     EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"Caption"}));
+
     Move(dialog_->ListBox3, 0, dialog_->Button6);
-    EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"Caption", "Caption"})) << "no check for duplicates";
+    EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"Caption"})) << "held already: nothing added";
+    EXPECT_EQ(Items(*dialog_->ListBox3->Items), (TTexts{"Color", "TabOrder"}));
+    PickBaseClass(1);
+    Move(dialog_->ListBox4, 0, dialog_->Button7);
+    EXPECT_EQ(Items(*dialog_->ListBox3->Items), kTWinControlProperties) << "held already: nothing added";
+    EXPECT_EQ(dialog_->ListBox4->Items->Count(), 0);
 }
 
 TEST_F(WizardDialog, OneSaveDialogServesBothButtonsAndACancelKeepsTheText)

@@ -17,10 +17,11 @@
 const std::vector<TCatalogueClass> kCatalogue = {
     {"TControl", {"void __fastcall Click(void);"}, {"Caption"}},
     {"TWinControl",
-     {"void __fastcall SetFocus(void);", "virtual void __fastcall Paint(void);"},
+     {"__fastcall virtual TWinControl(Classes::TComponent* AOwner);", "void __fastcall SetFocus(void);",
+      "__fastcall virtual ~TWinControl(void);", "virtual void __fastcall Paint(void);"},
      {"Caption", "Color", "TabOrder"}},
     {"TControl", {"void __fastcall Show(void);", "void __fastcall Hide(void);"}, {"Caption", "Visible", "Hint"}},
-    {"ТКнопка", {"void __fastcall Нажать(void);"}, {"Надпись"}},
+    {"ТКнопка", {"__fastcall ТКнопка(TComponent* AOwner);", "void __fastcall Нажать(void);"}, {"Надпись"}},
 };
 
 void StoreCatalogue(const std::vector<TCatalogueClass>& classes)

@@ -29,7 +29,9 @@ TEST(WriterRoundTrip, ScannerReadsBackTheMembersOfAWrittenHeader)
     // The first property line shares its statement with "__published:", and the
     // typed ones have no space before "=".
     EXPECT_EQ(Items(properties), (std::vector<std::string>{"Title=", "OnClick"}));
-    EXPECT_EQ(Items(methods), description.MethodItems);
+    EXPECT_EQ(Items(methods),
+              (std::vector<std::string>{"__fastcall TMyComp(TComponent* Owner);",
+                                        "virtual void __fastcall Loaded(void);", "void __fastcall Paint(void);"}));
 }
 
 }  // namespace
