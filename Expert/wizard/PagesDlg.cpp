@@ -12,10 +12,10 @@
 #include "Expert/wizard/InheritedMethods.h"
 #include "Expert/wizard/NewMethodDlg.h"
 #include "Expert/wizard/NewPropertyDlg.h"
-#include "Expert/wizard/UnitFile.h"
+#include "Expert/wizard/WizardMessage.h"
 #include "Expert/writer/HeaderWriter.h"
+#include "Expert/writer/Identifier.h"
 #include "Expert/writer/SourceWriter.h"
-#include "platform/forms/MessageBox.h"
 
 TPagesDlg* PagesDlg = nullptr;
 
@@ -51,10 +51,12 @@ constexpr int kItemHeight = 13;
 
 constexpr const char* kCurrentDirectory = ".\\";
 
-constexpr const char* kErrorCaption = "Error";
 constexpr const char* kNoClassName = "Необходимо указать имя класса! ";
+constexpr const char* kClassNameNotIdentifier = "Имя класса должно быть идентификатором!";
 constexpr const char* kNoSourceFile = "Необходимо задать имя\tисходного файла !";
 constexpr const char* kNoHeaderFile = " Необходимо задать имя заголовочного файла!";
+constexpr const char* kNoBaseClass = "Необходимо указать базовый класс!";
+constexpr const char* kSameFiles = "Исходный и заголовочный файлы должны различаться!";
 constexpr const char* kHeaderNotOpened = " Не могу открыть заголовочный файл! ";
 constexpr const char* kSourceNotOpened = " Не могу открыть исходный файл!";
 
@@ -220,8 +222,7 @@ void TPagesDlg::PlaceButtonStrip()
 {
     PlaceInTabOrder(Panel2, {{OKBtn, kOKBtnPlace}, {CancelBtn, kCancelBtnPlace}, {HelpBtn, kHelpBtnPlace}});
     OKBtn->SetCaption("OK");
-    OKBtn->SetDefault(true);
-    OKBtn->SetModalResult(mrOk);
+    OKBtn->SetDefault(true);  // it closes the dialog itself, once both files are written
     CancelBtn->SetCaption("Отмена");
     CancelBtn->SetCancel(true);
     CancelBtn->SetModalResult(mrCancel);
@@ -268,10 +269,12 @@ void TPagesDlg::FormCreate(TObject* /*Sender*/)
     ListCatalogueClasses(Catalogue(), *ComboBox1->Items);
 }
 
+// A text that names no class of the list, such as a name half typed, changes nothing.
 void TPagesDlg::ComboBox1Change(TObject* /*Sender*/)
 {
-    // A text that names no class fails here, before any list is touched.
     const std::string baseClass = ComboBox1->Text();
+    if (!Holds(*ComboBox1->Items, baseClass))
+        return;
     const std::string classId = FindClassId(Catalogue(), baseClass);
     ListBox1->Items->Clear();
     ListInheritedMethods(Catalogue(), classId, baseClass, *ListBox1->Items);
@@ -279,10 +282,15 @@ void TPagesDlg::ComboBox1Change(TObject* /*Sender*/)
     ListClassProperties(Catalogue(), classId, *ListBox3->Items);
 }
 
+// The save dialog asks before it gives the name of a file that exists.
 void TPagesDlg::ChooseFileInto(TEdit* edit)
 {
-    if (SaveDialog1->Execute())
-        edit->SetText(SaveDialog1->FileName());
+    if (!SaveDialog1->Execute())
+        return;
+    const std::string fileName = SaveDialog1->FileName();
+    edit->SetText(fileName);
+    if (TUnitFile(fileName).Replaces())
+        confirmedReplacements_.insert(fileName);
 }
 
 void TPagesDlg::Button1Click(TObject* /*Sender*/)
@@ -322,19 +330,48 @@ void TPagesDlg::Button8Click(TObject* /*Sender*/)
         ListBox4->Items->Add(Form1->ComposePropertyItem());
 }
 
-// OKBtn carries the OK result, so the dialog closes with it however this ends,
-// also when a write error goes to the general error report.
+// The first check that the names fail, or nothing.
+const char* TPagesDlg::RefusalOfNames() const
+{
+    if (IsBlank(ClassName->Text()))
+        return kNoClassName;
+    if (!IsIdentifier(ClassName->Text()))
+        return kClassNameNotIdentifier;
+    if (SourceFile->Text().empty())
+        return kNoSourceFile;
+    if (HeaderFile->Text().empty())
+        return kNoHeaderFile;
+    if (IsBlank(ComboBox1->Text()))
+        return kNoBaseClass;
+    if (SameUnitFile(SourceFile->Text(), HeaderFile->Text()))
+        return kSameFiles;
+    return nullptr;
+}
+
+bool TPagesDlg::MayWrite(const TUnitFile& file, const std::string& fileName) const
+{
+    return !file.Replaces() || confirmedReplacements_.contains(fileName) || AskToReplace(fileName);
+}
+
+// The dialog closes with OK only once both files are in place; a refusal, a No
+// or a failed write (reported by the general error report) leaves it open with
+// everything the user entered, and every file as it was.
 void TPagesDlg::OKBtnClick(TObject* /*Sender*/)
 {
-    if (ClassName->Text().empty())
-        return MessageBox(kNoClassName, kErrorCaption);
-    if (SourceFile->Text().empty())
-        return MessageBox(kNoSourceFile, kErrorCaption);
-    if (HeaderFile->Text().empty())
-        return MessageBox(kNoHeaderFile, kErrorCaption);
+    if (const char* refusal = RefusalOfNames())
+        return ShowRefusal(refusal);
     const ComponentDescription description = Description();
-    if (!WriteUnitFile(description.HeaderFileName, WriteComponentHeader, description))
-        return MessageBox(kHeaderNotOpened, kErrorCaption);
-    if (!WriteUnitFile(description.SourceFileName, WriteComponentSource, description))
-        return MessageBox(kSourceNotOpened, kErrorCaption);
+    TUnitFile source(description.SourceFileName);
+    TUnitFile header(description.HeaderFileName);
+    if (!MayWrite(source, description.SourceFileName) || !MayWrite(header, description.HeaderFileName))
+        return;
+    if (!header.Open())
+        return ShowRefusal(kHeaderNotOpened);
+    if (!source.Open())
+        return ShowRefusal(kSourceNotOpened);
+    header.Write(WriteComponentHeader, description);
+    source.Write(WriteComponentSource, description);
+    header.PutInPlace();
+    source.PutInPlace();
+    SetModalResult(mrOk);
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "scanner/Token.h"
+
 namespace {
 
 constexpr unsigned char kFirstRussianLetter = 0xC0;
@@ -31,4 +33,9 @@ bool IsIdentifier(std::string_view text)
     return !text.empty() && !(text.front() >= '0' && text.front() <= '9') &&
            std::all_of(text.begin(), text.end(),
                        [](char c) { return IsIdentifierChar(static_cast<unsigned char>(c)); });
+}
+
+bool IsBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return IsWhiteSpace(static_cast<unsigned char>(c)); });
 }

@@ -60,11 +60,14 @@ void WizardFixture::CreateDialogs()
     Form2 = NewForm<TForm2>(dialog_.get());
 }
 
+// Key presses, so that whatever the box does with a typed letter, completing it included, happens.
 void WizardFixture::TypeBaseClass(const std::string& text)
 {
     QLineEdit* line = static_cast<QComboBox*>(dialog_->ComboBox1->Widget())->lineEdit();
-    for (QChar letter : FromCp1251(text))
-        line->insert(QString(letter));  // as a key press does
+    for (QChar letter : FromCp1251(text)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(line, &press);
+    }
 }
 
 void WizardFixture::PickBaseClass(int index)
