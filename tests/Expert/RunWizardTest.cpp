@@ -2,6 +2,7 @@
 // calls: the wizard over the host's window, cancelled, closed or confirmed,
 // kept open by a refusal or a No, the module request that follows OK, and
 // fresh dialogs at every launch.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -190,6 +191,23 @@ TEST_F(RunWizardTest, ErrorsInTheWizardAreReportedUnderTheExpertsTitle)
     Launch([](QWidget* wizard) { Press(wizard, QStringLiteral("CancelBtn")); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Brimvex++: "))) << messages[0].toStdString();
+}
+
+// A test that waits for what never happens fails, naming the window, instead
+// of hanging until ctest's limit: a watch for a window that never comes, and
+// a modal window that nothing is left to close.
+TEST_F(RunWizardTest, AWaitThatIsNeverAnsweredFailsNamingTheWindow)
+{
+    const ScopedGiveUpAfter shortly(std::chrono::milliseconds(200));
+    EXPECT_NONFATAL_FAILURE(
+        {
+            WhenShown(QStringLiteral("NoSuchWindow"), [](QWidget*) {});
+            Launch([](QWidget*) {});
+        },
+        "NoSuchWindow was never shown");
+    EXPECT_NONFATAL_FAILURE(Launch([](QWidget* wizard) { Press(wizard, QStringLiteral("HelpBtn")); }),
+                            "PagesDlg stayed open 200 ms after the test's last action");
+    EXPECT_FALSE(WindowExists(kWizard));
 }
 
 }  // namespace
