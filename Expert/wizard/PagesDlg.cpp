@@ -16,6 +16,7 @@
 #include "Expert/writer/HeaderWriter.h"
 #include "Expert/writer/Identifier.h"
 #include "Expert/writer/SourceWriter.h"
+#include "catalogue/CatalogueTables.h"
 
 TPagesDlg* PagesDlg = nullptr;
 
@@ -246,9 +247,9 @@ void TPagesDlg::WireHandlers()
 
 void TPagesDlg::NameTables()
 {
-    NameTable(Table1, "Names.dbf");
-    NameTable(Table2, "Methods.dbf");
-    NameTable(Table3, "Props.dbf");
+    NameTable(Table1, kNamesFile);
+    NameTable(Table2, kMethodsFile);
+    NameTable(Table3, kPropsFile);
 }
 
 TCatalogue TPagesDlg::Catalogue()
