@@ -4,6 +4,7 @@
 // controls and hands it to the unit writers.
 #include "Expert/wizard/PagesDlg.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,10 +78,8 @@ std::vector<std::string> ItemTexts(const TStrings& items)
 
 bool Holds(const TStrings& items, const std::string& text)
 {
-    for (int i = 0; i < items.Count(); ++i)
-        if (items.Strings(i) == text)
-            return true;
-    return false;
+    const std::vector<std::string> texts = ItemTexts(items);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 // The arrow buttons: the selected item goes to the end of the other list, or
