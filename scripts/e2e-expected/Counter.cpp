@@ -10,13 +10,13 @@ static inline TÑ÷¸ò÷èê *ValidCtrCheck()
 }
 //---------------------------------------------------------------------------
 __fastcall TÑ÷¸ò÷èê::TÑ÷¸ò÷èê(TComponent* Owner)
-   : TGauge(Owner)
+   : TWidget(Owner)
 {
 }
-void __fastcall TÑ÷¸ò÷èê::Reset(void)
+void __fastcall TÑ÷¸ò÷èê::Change(void)
 {
 }
-void __fastcall TÑ÷¸ò÷èê::SetValue(int Value)
+void __fastcall TÑ÷¸ò÷èê::SetStyle(TWidgetStyle Value)
 {
 }
 void TÑ÷¸ò÷èê::Place( int Left, int Top, int Width, int Height)

@@ -7,19 +7,19 @@
 #include <vcl\Classes.hpp>
 #include <vcl\Forms.hpp>
 //---------------------------------------------------------------------------
-class T—чЄтчик : public TGauge
+class T—чЄтчик : public TWidget
 {
 private:
     int FCount;
 protected:
 public:
     __fastcall T—чЄтчик(TComponent* Owner);
-    void __fastcall Reset(void) {
-    void __fastcall SetValue(int Value);
+    DYNAMIC void __fastcall Change(void);
+    void __fastcall SetStyle(TWidgetStyle Value);
     void Place( int Left, int Top, int Width, int Height);
 __published:
-    __property Max;
-    __property «начение;
+    __property OnChange;
+    __property Caption;
     __property int Count={read=FCount, write=FCount};
 };
 //---------------------------------------------------------------------------
