@@ -22,9 +22,9 @@ struct TTableLayout {
 const std::vector<TTableLayout>& CatalogueLayout()
 {
     static const std::vector<TTableLayout> layout = {
-        {kNamesFile, {{"CLASSNAME", kTextWidth}, {"CLASSID", kClassIdWidth}}},
-        {kMethodsFile, {{"CLASSID", kClassIdWidth}, {"METHOD", kTextWidth}}},
-        {kPropsFile, {{"CLASSID", kClassIdWidth}, {"PROPERTYNA", kTextWidth}}},
+        {kNamesFile, {{kClassNameField, kTextWidth}, {kClassIdField, kClassIdWidth}}},
+        {kMethodsFile, {{kClassIdField, kClassIdWidth}, {kMethodField, kTextWidth}}},
+        {kPropsFile, {{kClassIdField, kClassIdWidth}, {kPropertyField, kTextWidth}}},
     };
     return layout;
 }

@@ -40,7 +40,6 @@ void PlaceInTabOrder(TControl* parent, std::initializer_list<TControlPlace> cont
 void SetUpCloseButtons(TButton* ok, TButton* cancel)
 {
     ok->SetCaption("&Ok");
-    ok->SetModalResult(mrOk);
     cancel->SetCaption("Отмена");
     cancel->SetModalResult(mrCancel);
 }

@@ -24,8 +24,9 @@ struct TControlPlace {
 
 void PlaceLabels(TControl* parent, std::initializer_list<TLabelPlace> labels);
 
-// The small dialogs' "&Ok" and "Отмена": they close with their result, and
-// neither is the default or the cancel button.
+// The small dialogs' "&Ok", whose handler closes the dialog once it has checked
+// the texts, and "Отмена", which closes it with Cancel; neither is the default
+// or the cancel button.
 void SetUpCloseButtons(TButton* ok, TButton* cancel);
 
 // The controls take the tab orders 0, 1, 2... in the order given.

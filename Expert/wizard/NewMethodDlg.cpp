@@ -1,9 +1,11 @@
-// The new-method dialog's layout, its grid of argument types and names, and
-// its composition of a method item. Neither button is the default or the
-// cancel one: Enter and Esc press nothing.
+// The new-method dialog's layout, its grid of argument types and names, its
+// check of what was entered and its composition of a method item. Neither
+// button is the default or the cancel one: Enter and Esc press nothing.
 #include "Expert/wizard/NewMethodDlg.h"
 
 #include "Expert/wizard/DialogLayout.h"
+#include "Expert/wizard/WizardMessage.h"
+#include "Expert/writer/Identifier.h"
 
 #include <functional>
 
@@ -31,6 +33,10 @@ constexpr int kNameCol = 2;
 constexpr int kHeaderColWidth = 10;
 constexpr int kTypeColWidth = 100;
 constexpr int kWidthBesideNameCol = 140;  // the name column takes the rest of the grid
+
+constexpr const char* kNoMethodName = "Необходимо указать имя метода!";
+constexpr const char* kNoReturnType = "Необходимо указать тип возврата!";
+constexpr const char* kNoArgumentType = "Необходимо указать тип аргумента!";
 
 }  // namespace
 
@@ -64,6 +70,7 @@ TForm2::TForm2(TComponent* owner)
     StringGrid1->SetFixedRows(kFixedCount);
     SetUpCloseButtons(Button1, Button2);
     OnCreate = std::bind_front(&TForm2::FormCreate, this);
+    Button1->OnClick = std::bind_front(&TForm2::Button1Click, this);
 }
 
 TForm2::~TForm2()
@@ -79,6 +86,25 @@ void TForm2::FormCreate(TObject* /*Sender*/)
     StringGrid1->SetColWidths(kHeaderCol, kHeaderColWidth);
     StringGrid1->SetColWidths(kTypeCol, kTypeColWidth);
     StringGrid1->SetColWidths(kNameCol, StringGrid1->Width() - kWidthBesideNameCol);
+}
+
+bool TForm2::HasArgumentWithoutType() const
+{
+    for (int row = kHeaderRow + 1; row < StringGrid1->RowCount(); ++row)
+        if (!IsBlank(StringGrid1->Cells(kNameCol, row)) && IsBlank(StringGrid1->Cells(kTypeCol, row)))
+            return true;
+    return false;
+}
+
+void TForm2::Button1Click(TObject* /*Sender*/)
+{
+    if (IsBlank(MethodName->Text()))
+        return ShowRefusal(kNoMethodName);
+    if (IsBlank(MethodReturn->Text()))
+        return ShowRefusal(kNoReturnType);
+    if (HasArgumentWithoutType())
+        return ShowRefusal(kNoArgumentType);
+    SetModalResult(mrOk);
 }
 
 std::string TForm2::ComposeMethodItem() const

@@ -28,9 +28,15 @@ public:
 
     void FormCreate(TObject* Sender);  // prepares the argument grid
 
+    // "&Ok": closes with OK unless the name or the return type is blank or a
+    // row names an argument without a type, which it refuses.
+    void Button1Click(TObject* Sender);
+
     // "type name( " and the arguments of the rows with a type, then ");".
-    // Untested: empty or odd texts go in as they are.
     std::string ComposeMethodItem() const;
+
+private:
+    bool HasArgumentWithoutType() const;
 };
 
 // Set by whoever creates the dialog; the wizard's "&Новый" button shows it.

@@ -1,8 +1,13 @@
-// The new-property dialog's layout and its composition of a property item.
-// Neither button is the default or the cancel one: Enter and Esc press nothing.
+// The new-property dialog's layout, its check of the two texts and its
+// composition of a property item. Neither button is the default or the cancel
+// one: Enter and Esc press nothing.
 #include "Expert/wizard/NewPropertyDlg.h"
 
+#include <functional>
+
 #include "Expert/wizard/DialogLayout.h"
+#include "Expert/wizard/WizardMessage.h"
+#include "Expert/writer/Identifier.h"
 
 TForm1* Form1 = nullptr;
 
@@ -14,6 +19,9 @@ constexpr TPlace kPropertyNamePlace{88, 16, 193, 21};
 constexpr TPlace kPropertyTypePlace{88, 48, 193, 21};
 constexpr TPlace kButton1Place{40, 96, 81, 25};
 constexpr TPlace kButton2Place{184, 96, 81, 25};
+
+constexpr const char* kNoPropertyName = "Необходимо указать имя свойства!";
+constexpr const char* kNoPropertyType = "Необходимо указать тип свойства!";
 
 }  // namespace
 
@@ -37,12 +45,22 @@ TForm1::TForm1(TComponent* owner)
     Label1->SetFocusControl(PropertyName);
     Label2->SetFocusControl(PropertyType);
     SetUpCloseButtons(Button1, Button2);
+    Button1->OnClick = std::bind_front(&TForm1::Button1Click, this);
 }
 
 TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::Button1Click(TObject* /*Sender*/)
+{
+    if (IsBlank(PropertyName->Text()))
+        return ShowRefusal(kNoPropertyName);
+    if (IsBlank(PropertyType->Text()))
+        return ShowRefusal(kNoPropertyType);
+    SetModalResult(mrOk);
 }
 
 std::string TForm1::ComposePropertyItem() const

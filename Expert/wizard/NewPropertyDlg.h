@@ -22,7 +22,10 @@ public:
     TButton* const Button1;
     TButton* const Button2;
 
-    // The type, one space and the name, untested: empty or odd texts go in as they are.
+    // "&Ok": closes with OK unless the name or the type is blank, which it refuses.
+    void Button1Click(TObject* Sender);
+
+    // The type, one space and the name, as they stand.
     std::string ComposePropertyItem() const;
 };
 

@@ -4,17 +4,20 @@
 // controls and hands it to the unit writers.
 #include "Expert/wizard/PagesDlg.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Expert/wizard/DialogLayout.h"
+#include "Expert/wizard/InheritedMethods.h"
 #include "Expert/wizard/NewMethodDlg.h"
 #include "Expert/wizard/NewPropertyDlg.h"
-#include "Expert/wizard/UnitFile.h"
+#include "Expert/wizard/WizardMessage.h"
 #include "Expert/writer/HeaderWriter.h"
+#include "Expert/writer/Identifier.h"
 #include "Expert/writer/SourceWriter.h"
-#include "platform/forms/MessageBox.h"
+#include "catalogue/CatalogueTables.h"
 
 TPagesDlg* PagesDlg = nullptr;
 
@@ -50,10 +53,12 @@ constexpr int kItemHeight = 13;
 
 constexpr const char* kCurrentDirectory = ".\\";
 
-constexpr const char* kErrorCaption = "Error";
 constexpr const char* kNoClassName = "Необходимо указать имя класса! ";
+constexpr const char* kClassNameNotIdentifier = "Имя класса должно быть идентификатором!";
 constexpr const char* kNoSourceFile = "Необходимо задать имя\tисходного файла !";
 constexpr const char* kNoHeaderFile = " Необходимо задать имя заголовочного файла!";
+constexpr const char* kNoBaseClass = "Необходимо указать базовый класс!";
+constexpr const char* kSameFiles = "Исходный и заголовочный файлы должны различаться!";
 constexpr const char* kHeaderNotOpened = " Не могу открыть заголовочный файл! ";
 constexpr const char* kSourceNotOpened = " Не могу открыть исходный файл!";
 
@@ -71,14 +76,23 @@ std::vector<std::string> ItemTexts(const TStrings& items)
     return texts;
 }
 
-// The arrow buttons: the selected item goes to the end of the other list, even
-// when that list holds it already.
+bool Holds(const TStrings& items, const std::string& text)
+{
+    const std::vector<std::string> texts = ItemTexts(items);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The arrow buttons: the selected item goes to the end of the other list, or
+// only leaves its list when the other holds it already, so that no member is
+// generated twice.
 void MoveSelectedItem(TListBox* from, TListBox* to)
 {
     const int selected = from->ItemIndex();
     if (selected < 0)
         return;
-    to->Items->Add(from->Items->Strings(selected));
+    const std::string item = from->Items->Strings(selected);
+    if (!Holds(*to->Items, item))
+        to->Items->Add(item);
     from->Items->Delete(selected);
 }
 
@@ -224,8 +238,7 @@ void TPagesDlg::PlaceButtonStrip()
 {
     PlaceInTabOrder(Panel2, {{OKBtn, kOKBtnPlace}, {CancelBtn, kCancelBtnPlace}, {HelpBtn, kHelpBtnPlace}});
     OKBtn->SetCaption("OK");
-    OKBtn->SetDefault(true);
-    OKBtn->SetModalResult(mrOk);
+    OKBtn->SetDefault(true);  // it closes the dialog itself, once both files are written
     CancelBtn->SetCaption("Отмена");
     CancelBtn->SetCancel(true);
     CancelBtn->SetModalResult(mrCancel);
@@ -249,9 +262,9 @@ void TPagesDlg::WireHandlers()
 
 void TPagesDlg::NameTables()
 {
-    NameTable(Table1, "Names.dbf");
-    NameTable(Table2, "Methods.dbf");
-    NameTable(Table3, "Props.dbf");
+    NameTable(Table1, kNamesFile);
+    NameTable(Table2, kMethodsFile);
+    NameTable(Table3, kPropsFile);
 }
 
 TCatalogue TPagesDlg::Catalogue()
@@ -272,20 +285,28 @@ void TPagesDlg::FormCreate(TObject* /*Sender*/)
     ListCatalogueClasses(Catalogue(), *ComboBox1->Items);
 }
 
+// A text that names no class of the list, such as a name half typed, changes nothing.
 void TPagesDlg::ComboBox1Change(TObject* /*Sender*/)
 {
-    // A text that names no class fails here, before any list is touched.
-    const std::string classId = FindClassId(Catalogue(), ComboBox1->Text());
+    const std::string baseClass = ComboBox1->Text();
+    if (!Holds(*ComboBox1->Items, baseClass))
+        return;
+    const std::string classId = FindClassId(Catalogue(), baseClass);
     ListBox1->Items->Clear();
-    ListClassMethods(Catalogue(), classId, *ListBox1->Items);
+    ListInheritedMethods(Catalogue(), classId, baseClass, *ListBox1->Items);
     ListBox3->Items->Clear();
     ListClassProperties(Catalogue(), classId, *ListBox3->Items);
 }
 
+// The save dialog asks before it gives the name of a file that exists.
 void TPagesDlg::ChooseFileInto(TEdit* edit)
 {
-    if (SaveDialog1->Execute())
-        edit->SetText(SaveDialog1->FileName());
+    if (!SaveDialog1->Execute())
+        return;
+    const std::string fileName = SaveDialog1->FileName();
+    edit->SetText(fileName);
+    if (TUnitFile(fileName).Replaces())
+        confirmedReplacements_.insert(fileName);
 }
 
 void TPagesDlg::Button1Click(TObject* /*Sender*/)
@@ -325,19 +346,48 @@ void TPagesDlg::Button8Click(TObject* /*Sender*/)
         ListBox4->Items->Add(Form1->ComposePropertyItem());
 }
 
-// OKBtn carries the OK result, so the dialog closes with it however this ends,
-// also when a write error goes to the general error report.
+// The first check that the names fail, or nothing.
+const char* TPagesDlg::RefusalOfNames() const
+{
+    if (IsBlank(ClassName->Text()))
+        return kNoClassName;
+    if (!IsIdentifier(ClassName->Text()))
+        return kClassNameNotIdentifier;
+    if (SourceFile->Text().empty())
+        return kNoSourceFile;
+    if (HeaderFile->Text().empty())
+        return kNoHeaderFile;
+    if (IsBlank(ComboBox1->Text()))
+        return kNoBaseClass;
+    if (SameUnitFile(SourceFile->Text(), HeaderFile->Text()))
+        return kSameFiles;
+    return nullptr;
+}
+
+bool TPagesDlg::MayWrite(const TUnitFile& file, const std::string& fileName) const
+{
+    return !file.Replaces() || confirmedReplacements_.contains(fileName) || AskToReplace(fileName);
+}
+
+// The dialog closes with OK only once both files are in place; a refusal, a No
+// or a failed write (reported by the general error report) leaves it open with
+// everything the user entered, and every file as it was.
 void TPagesDlg::OKBtnClick(TObject* /*Sender*/)
 {
-    if (ClassName->Text().empty())
-        return MessageBox(kNoClassName, kErrorCaption);
-    if (SourceFile->Text().empty())
-        return MessageBox(kNoSourceFile, kErrorCaption);
-    if (HeaderFile->Text().empty())
-        return MessageBox(kNoHeaderFile, kErrorCaption);
+    if (const char* refusal = RefusalOfNames())
+        return ShowRefusal(refusal);
     const ComponentDescription description = Description();
-    if (!WriteUnitFile(description.HeaderFileName, WriteComponentHeader, description))
-        return MessageBox(kHeaderNotOpened, kErrorCaption);
-    if (!WriteUnitFile(description.SourceFileName, WriteComponentSource, description))
-        return MessageBox(kSourceNotOpened, kErrorCaption);
+    TUnitFile source(description.SourceFileName);
+    TUnitFile header(description.HeaderFileName);
+    if (!MayWrite(source, description.SourceFileName) || !MayWrite(header, description.HeaderFileName))
+        return;
+    if (!header.Open())
+        return ShowRefusal(kHeaderNotOpened);
+    if (!source.Open())
+        return ShowRefusal(kSourceNotOpened);
+    header.Write(WriteComponentHeader, description);
+    source.Write(WriteComponentSource, description);
+    header.PutInPlace();
+    source.PutInPlace();
+    SetModalResult(mrOk);
 }

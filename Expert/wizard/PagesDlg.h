@@ -1,9 +1,14 @@
 // The wizard dialog TPagesDlg: the new component's class name and files, its
 // base class picked from the class catalogue, the inherited and new members to
-// generate. OK checks the three names and writes the header, then the source;
-// the wizard launch reads SourceFile once the dialog has closed.
+// generate. OK checks the names and writes the header and the source, and
+// closes the dialog once both are written; the wizard launch reads SourceFile
+// once the dialog has closed.
 #pragma once
 
+#include <set>
+#include <string>
+
+#include "Expert/wizard/UnitFile.h"
 #include "Expert/writer/ComponentDescription.h"
 #include "catalogue/Catalogue.h"
 #include "platform/db/Table.h"
@@ -89,6 +94,10 @@ private:
     TCatalogue Catalogue();
     ComponentDescription Description() const;
     void ChooseFileInto(TEdit* edit);
+    const char* RefusalOfNames() const;
+    bool MayWrite(const TUnitFile& file, const std::string& fileName) const;
+
+    std::set<std::string> confirmedReplacements_;  // files that the save dialog asked about
 };
 
 extern TPagesDlg* PagesDlg;

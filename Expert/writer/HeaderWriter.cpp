@@ -2,6 +2,7 @@
 // the user typed, "%" included, stands in the file exactly as typed.
 #include "Expert/writer/HeaderWriter.h"
 
+#include "Expert/writer/MethodItem.h"
 #include "Expert/writer/PropertyItem.h"
 
 namespace {
@@ -10,16 +11,18 @@ constexpr std::string_view kMemberIndent = "    ";
 
 void WriteLibraryIncludes(TextModeWriter& out)
 {
-    out.WriteLine("#include <vclSysUtils.hpp>");
-    out.WriteLine("#include <vclControls.hpp>");
-    out.WriteLine("#include <vclClasses.hpp>");
-    out.WriteLine("#include <vclForms.hpp>");
+    out.WriteLine("#include <vcl\\SysUtils.hpp>");
+    out.WriteLine("#include <vcl\\Controls.hpp>");
+    out.WriteLine("#include <vcl\\Classes.hpp>");
+    out.WriteLine("#include <vcl\\Forms.hpp>");
 }
 
-void WritePublicMethods(TextModeWriter& out, const std::vector<std::string>& methodItems)
+// The constructor first: the source defines it.
+void WritePublicMethods(TextModeWriter& out, const std::string& className, const std::vector<std::string>& methodItems)
 {
+    out.WriteLine(std::string(kMemberIndent) + "__fastcall " + className + "(TComponent* Owner);");
     for (const std::string& item : methodItems)
-        out.WriteLine(std::string(kMemberIndent) + item);
+        out.WriteLine(std::string(kMemberIndent) + MethodDeclaration(item));
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void WriteComponentHeader(TextModeWriter& out, const ComponentDescription& descr
     WritePrivateFields(out, description.PropertyItems);
     out.WriteLine("protected:");
     out.WriteLine("public:");
-    WritePublicMethods(out, description.MethodItems);
+    WritePublicMethods(out, className, description.MethodItems);
     out.WriteLine("__published:");
     WritePublishedProperties(out, description.PropertyItems);
     out.WriteLine("};");

@@ -1,6 +1,7 @@
 // Writes the header file of a new component class from a fixed template: the
 // include guard, the library includes and the class declaration with its
-// private fields, public methods and published properties. Used by the wizard.
+// private fields, its constructor and public methods, and its published
+// properties. Used by the wizard.
 #pragma once
 
 #include <string>

@@ -13,5 +13,6 @@ struct TypedProperty {
 // Only a space (not a tab or other white space) marks a type and a name.
 bool IsTypedProperty(const std::string& item);
 
-// The first two tokens of the item; anything after them is ignored.
+// The name is the item's last word, the type all that stands before it; a "*"
+// or "&" at the name's front belongs to the type.
 TypedProperty ReadTypedProperty(const std::string& item);

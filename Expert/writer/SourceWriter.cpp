@@ -3,22 +3,7 @@
 #include "Expert/writer/SourceWriter.h"
 
 #include "Expert/writer/HeaderWriter.h"
-#include "scanner/Token.h"
-
-namespace {
-
-std::string MethodDefinitionLine(const std::string& className, std::string item)
-{
-    std::string firstToken;
-    const size_t restStart = NextToken(item.c_str(), firstToken);
-    if (!item.empty())
-        item.pop_back();  // normally the ";" that ends the declaration
-    // A token ending at a "," or "|" just before the dropped character points past the rest.
-    const std::string rest = restStart < item.size() ? item.substr(restStart) : std::string();
-    return firstToken + " " + className + "::" + rest;
-}
-
-}  // namespace
+#include "Expert/writer/MethodItem.h"
 
 void WriteComponentSource(TextModeWriter& out, const ComponentDescription& description)
 {
@@ -44,7 +29,7 @@ void WriteComponentSource(TextModeWriter& out, const ComponentDescription& descr
 void WriteMethodBodies(TextModeWriter& out, const std::string& className, const std::vector<std::string>& methodItems)
 {
     for (const std::string& item : methodItems) {
-        out.WriteLine(MethodDefinitionLine(className, item));
+        out.WriteLine(MethodDefinition(className, item));
         out.WriteLine("{");
         out.WriteLine("}");
     }

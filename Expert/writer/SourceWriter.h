@@ -11,6 +11,5 @@
 
 void WriteComponentSource(TextModeWriter& out, const ComponentDescription& description);
 
-// Per item: its first token, the class name and "::", then the rest of the item
-// with its last character dropped; then an empty body.
+// Per item: its definition (MethodDefinition), then an empty body.
 void WriteMethodBodies(TextModeWriter& out, const std::string& className, const std::vector<std::string>& methodItems);

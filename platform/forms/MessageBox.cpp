@@ -10,3 +10,8 @@ void MessageBox(const std::string& text, const std::string& caption)
 {
     Presenter().ShowBox(TranslatedMessage(text), caption, TBoxIcon::None);
 }
+
+bool MessageBoxYesNo(const std::string& text, const std::string& caption)
+{
+    return Presenter().AskYesNo(text, caption);
+}

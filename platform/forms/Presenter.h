@@ -17,6 +17,8 @@ public:
 
     // One OK button, no owner window; texts are Windows-1251 bytes.
     virtual void ShowBox(const std::string& text, const std::string& caption, TBoxIcon icon) = 0;
+    // Yes and No buttons, no icon, no owner window; true for Yes.
+    virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
     // The chosen file's full path in Windows-1251, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseFile(TFileDialogKind kind, const std::string& fileName) = 0;
     // Shows the form modally until it closes; gives its dialog result.

@@ -17,19 +17,33 @@ namespace {
 
 constexpr const char* kChooseAnother = ". Choose another file.";
 
+// The button pressed; without a QApplication the text goes to standard error
+// and the answer is the one given for that.
+QMessageBox::StandardButton ExecBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton withoutWindows)
+{
+    if (!QApplication::instance()) {
+        WriteToTerminal(stderr, caption + ": " + text);
+        return withoutWindows;
+    }
+    QMessageBox box(icon, FromCp1251(caption), FromCp1251(text), buttons);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);  // messages quote names and paths, which may look like markup
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 }  // namespace
 
 void TQtPresenter::ShowBox(const std::string& text, const std::string& caption, TBoxIcon icon)
 {
-    if (!QApplication::instance()) {
-        WriteToTerminal(stderr, caption + ": " + text);
-        return;
-    }
-    QMessageBox box(icon == TBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, FromCp1251(caption),
-                    FromCp1251(text), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setTextFormat(Qt::PlainText);  // messages quote names and paths, which may look like markup
-    box.exec();
+    ExecBox(icon == TBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, text, caption, QMessageBox::Ok,
+            QMessageBox::Ok);
+}
+
+bool TQtPresenter::AskYesNo(const std::string& text, const std::string& caption)
+{
+    return ExecBox(QMessageBox::NoIcon, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 // The system names files in Windows-1251: a chosen file whose name the code

@@ -21,6 +21,11 @@ void TScriptedPresenter::CancelFile()
     fileAnswers_.emplace_back(std::nullopt);
 }
 
+void TScriptedPresenter::AnswerQuestion(bool yes)
+{
+    questionAnswers_.push_back(yes);
+}
+
 void TScriptedPresenter::OnModal(TModalAction action, int result)
 {
     modalSteps_.push_back({std::move(action), result});
@@ -34,6 +39,16 @@ void TScriptedPresenter::OnModal(TModalAction action)
 void TScriptedPresenter::ShowBox(const std::string& text, const std::string& caption, TBoxIcon icon)
 {
     boxes_.push_back({text, caption, icon});
+}
+
+bool TScriptedPresenter::AskYesNo(const std::string& text, const std::string& caption)
+{
+    questions_.push_back({text, caption, TBoxIcon::None});
+    if (questionAnswers_.empty())
+        return false;
+    const bool yes = questionAnswers_.front();
+    questionAnswers_.pop_front();
+    return yes;
 }
 
 std::optional<std::string> TScriptedPresenter::ChooseFile(TFileDialogKind kind, const std::string& fileName)

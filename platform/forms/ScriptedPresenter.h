@@ -1,7 +1,8 @@
 // The presenter that tests install in place of Qt's: it records every message
-// box, answers file dialogs from a queue and plays a queued action on every
-// modal form. Constructing it puts it in charge; destroying it restores the
-// previous presenter. Message boxes work without a QApplication.
+// box and question, answers file dialogs and questions from queues and plays a
+// queued action on every modal form. Constructing it puts it in charge;
+// destroying it restores the previous presenter. Message boxes work without a
+// QApplication.
 #pragma once
 
 #include <deque>
@@ -36,6 +37,9 @@ public:
     void AnswerFile(const std::string& path);
     void CancelFile();
 
+    // Answers for the next questions, in order; with none left a question is answered No.
+    void AnswerQuestion(bool yes);
+
     // Acts on the next modal form, then closes it with result; without a
     // result the form closes with what the action left in ModalResult (the
     // close box, Cancel, when it left none). With none left a form is closed at once.
@@ -43,11 +47,13 @@ public:
     void OnModal(TModalAction action);
 
     const std::vector<TShownBox>& Boxes() const { return boxes_; }
+    const std::vector<TShownBox>& Questions() const { return questions_; }
     const std::vector<TShownFileDialog>& FileDialogs() const { return fileDialogs_; }
     const std::vector<std::string>& ModalForms() const { return modalForms_; }  // their names
     void ClearBoxes() { boxes_.clear(); }
 
     void ShowBox(const std::string& text, const std::string& caption, TBoxIcon icon) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
     std::optional<std::string> ChooseFile(TFileDialogKind kind, const std::string& fileName) override;
     int ShowModal(TForm& form) override;
 
@@ -59,6 +65,8 @@ private:
 
     TPresenter* previous_;
     std::vector<TShownBox> boxes_;
+    std::vector<TShownBox> questions_;
+    std::deque<bool> questionAnswers_;
     std::vector<TShownFileDialog> fileDialogs_;
     std::vector<std::string> modalForms_;
     std::deque<std::optional<std::string>> fileAnswers_;

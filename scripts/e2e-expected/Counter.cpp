@@ -10,15 +10,15 @@ static inline TÑ÷¸ò÷èê *ValidCtrCheck()
 }
 //---------------------------------------------------------------------------
 __fastcall TÑ÷¸ò÷èê::TÑ÷¸ò÷èê(TComponent* Owner)
-   : TGauge(Owner)
+   : TWidget(Owner)
 {
 }
-__fastcall TÑ÷¸ò÷èê:: virtual TGauge(Classes::TComponent* AOwner)
+void __fastcall TÑ÷¸ò÷èê::Change(void)
 {
 }
-void TÑ÷¸ò÷èê:: __fastcall SetValue(int Value)
+void __fastcall TÑ÷¸ò÷èê::SetStyle(TWidgetStyle Value)
 {
 }
-void TÑ÷¸ò÷èê:: Place( int Left, int Top, int Width, int Height)
+void TÑ÷¸ò÷èê::Place( int Left, int Top, int Width, int Height)
 {
 }

@@ -2,23 +2,24 @@
 #ifndef TÑ÷¸ò÷èêH
 #define TÑ÷¸ò÷èêH
 //---------------------------------------------------------------------------
-#include <vclSysUtils.hpp>
-#include <vclControls.hpp>
-#include <vclClasses.hpp>
-#include <vclForms.hpp>
+#include <vcl\SysUtils.hpp>
+#include <vcl\Controls.hpp>
+#include <vcl\Classes.hpp>
+#include <vcl\Forms.hpp>
 //---------------------------------------------------------------------------
-class TÑ÷¸ò÷èê : public TGauge
+class TÑ÷¸ò÷èê : public TWidget
 {
 private:
     int FCount;
 protected:
 public:
-    __fastcall virtual TGauge(Classes::TComponent* AOwner);
-    void __fastcall SetValue(int Value);
+    __fastcall TÑ÷¸ò÷èê(TComponent* Owner);
+    DYNAMIC void __fastcall Change(void);
+    void __fastcall SetStyle(TWidgetStyle Value);
     void Place( int Left, int Top, int Width, int Height);
 __published:
-    __property Min;
-    __property Çíà÷åíèå;
+    __property OnChange;
+    __property Caption;
     __property int Count={read=FCount, write=FCount};
 };
 //---------------------------------------------------------------------------

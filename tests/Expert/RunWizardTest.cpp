@@ -1,10 +1,14 @@
 // The wizard launch from the expert's menu item, in a host that records the
 // calls: the wizard over the host's window, cancelled, closed or confirmed,
-// the module request that follows OK, and fresh dialogs at every launch.
+// kept open by a refusal or a No, the module request that follows OK, and
+// fresh dialogs at every launch.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QMessageBox>
+#include <filesystem>
 
 #include "catalogue/CatalogueTables.h"
 #include "tests/Expert/PluginHost.h"
@@ -44,6 +48,16 @@ protected:
 
     std::string Path(const char* name) const { return plugin.Folder.Path(name); }
 
+    // The general page's texts; the base class as typed into the box.
+    static void Describe(QWidget* wizard, const char* className, const std::string& sourceFile,
+                         const std::string& headerFile)
+    {
+        Type(wizard, QStringLiteral("ClassName"), QString::fromUtf8(className));
+        Type(wizard, QStringLiteral("SourceFile"), QString::fromStdString(sourceFile));
+        Type(wizard, QStringLiteral("HeaderFile"), QString::fromStdString(headerFile));
+        Child<QComboBox>(wizard, QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("TWidget"));
+    }
+
     PluginHost plugin;
     ScopedCurrentDirectory inFolder{plugin.Folder.Root()};  // the catalogue is the current directory's
     QStringList messages;
@@ -78,9 +92,7 @@ TEST_F(RunWizardTest, TheWizardIsModalOverTheHostsMainWindow)
 TEST_F(RunWizardTest, OkWritesTheUnitAndOpensTheSourceAsItStands)
 {
     Launch([&](QWidget* wizard) {
-        Type(wizard, QStringLiteral("ClassName"), QStringLiteral("TGauge"));
-        Type(wizard, QStringLiteral("SourceFile"), QString::fromStdString(Path("Gauge.cpp")));
-        Type(wizard, QStringLiteral("HeaderFile"), QString::fromStdString(Path("Gauge.h")));
+        Describe(wizard, "TGauge", Path("Gauge.cpp"), Path("Gauge.h"));
         Press(wizard, QStringLiteral("OKBtn"));
     });
     EXPECT_EQ(plugin.Host.Log,
@@ -90,31 +102,63 @@ TEST_F(RunWizardTest, OkWritesTheUnitAndOpensTheSourceAsItStands)
     EXPECT_FALSE(WindowExists(kWizard));
 }
 
-TEST_F(RunWizardTest, OkWithAnEmptySourceFileOpensTheEmptyName)
+TEST_F(RunWizardTest, AFailedCheckShowsItsMessageAndKeepsTheWizardOpenWithWhatWasTyped)
 {
-    AnswerMessage();
-    Launch([&](QWidget* wizard) {
-        Type(wizard, QStringLiteral("ClassName"), QStringLiteral("TGauge"));
-        Type(wizard, QStringLiteral("HeaderFile"), QString::fromStdString(Path("Gauge.h")));
-        Press(wizard, QStringLiteral("OKBtn"));
-    });
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8(u8"Error: Необходимо задать имя\tисходного файла !")});
-    EXPECT_EQ(plugin.Host.Log, (std::vector<std::string>{"OpenModule(, , , , null, null, null, 145)"}));
+    struct Case {
+        const char* ClassName;
+        const char* SourceFile;
+        const char8_t* Message;
+    };
+    const Case cases[] = {
+        {"", "Gauge.cpp", u8"Error: Необходимо указать имя класса! "},
+        {"TGauge", "", u8"Error: Необходимо задать имя\tисходного файла !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.SourceFile);
+        messages.clear();
+        AnswerMessage();
+        Launch([&](QWidget* wizard) {
+            Describe(wizard, c.ClassName, c.SourceFile, Path("Gauge.h"));
+            Press(wizard, QStringLiteral("OKBtn"));
+            EXPECT_TRUE(wizard->isVisible());
+            EXPECT_EQ(TextOf(wizard, QStringLiteral("SourceFile")), QString::fromUtf8(c.SourceFile));
+            Press(wizard, QStringLiteral("CancelBtn"));
+        });
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.Message)});
+        EXPECT_TRUE(plugin.Host.Log.empty());
+        EXPECT_FALSE(std::filesystem::exists(Path("Gauge.h")));
+    }
 }
 
-TEST_F(RunWizardTest, OkWithAnEmptyClassNameShowsTheMessageAndOpensTheSourceAllTheSame)
+// The question is Qt's own box with Yes and No: No keeps the wizard open and the
+// file as it was, Yes replaces it and the module is opened.
+TEST_F(RunWizardTest, AnExistingFileIsReplacedOnlyAfterYes)
 {
-    AnswerMessage();
+    plugin.Folder.Write("Gauge.cpp", "mine");
+    QStringList questions;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+        WhenShown(kMessageBox, [&, button](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            questions << box->windowTitle() + QStringLiteral(": ") + box->text();
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            box->button(button)->click();
+        });
+    };
     Launch([&](QWidget* wizard) {
-        Type(wizard, QStringLiteral("SourceFile"), QString::fromStdString(Path("Gauge.cpp")));
-        Type(wizard, QStringLiteral("HeaderFile"), QString::fromStdString(Path("Gauge.h")));
+        Describe(wizard, "TGauge", Path("Gauge.cpp"), Path("Gauge.h"));
+        answer(QMessageBox::No);
+        Press(wizard, QStringLiteral("OKBtn"));
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_EQ(ReadFileBytes(Path("Gauge.cpp")), "mine");
+        answer(QMessageBox::Yes);
         Press(wizard, QStringLiteral("OKBtn"));
     });
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8(u8"Error: Необходимо указать имя класса! ")});
+    const QString question = QString::fromUtf8(u8"Error: Файл ") + QString::fromStdString(Path("Gauge.cpp")) +
+                             QString::fromUtf8(u8" уже существует. Заменить?");
+    EXPECT_EQ(questions, (QStringList{question, question}));
+    EXPECT_NE(ReadFileBytes(Path("Gauge.cpp")), "mine");
     EXPECT_EQ(plugin.Host.Log,
               (std::vector<std::string>{"OpenModule(" + Path("Gauge.cpp") + ", , , , null, null, null, 145)"}));
-    EXPECT_FALSE(std::filesystem::exists(Path("Gauge.cpp")));
-    EXPECT_FALSE(std::filesystem::exists(Path("Gauge.h")));
 }
 
 // The second launch's wizard and its new-property dialog start empty: Form1
@@ -147,6 +191,23 @@ TEST_F(RunWizardTest, ErrorsInTheWizardAreReportedUnderTheExpertsTitle)
     Launch([](QWidget* wizard) { Press(wizard, QStringLiteral("CancelBtn")); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Brimvex++: "))) << messages[0].toStdString();
+}
+
+// A test that waits for what never happens fails, naming the window, instead
+// of hanging until ctest's limit: a watch for a window that never comes, and
+// a modal window that nothing is left to close.
+TEST_F(RunWizardTest, AWaitThatIsNeverAnsweredFailsNamingTheWindow)
+{
+    const ScopedGiveUpAfter shortly(std::chrono::milliseconds(200));
+    EXPECT_NONFATAL_FAILURE(
+        {
+            WhenShown(QStringLiteral("NoSuchWindow"), [](QWidget*) {});
+            Launch([](QWidget*) {});
+        },
+        "NoSuchWindow was never shown");
+    EXPECT_NONFATAL_FAILURE(Launch([](QWidget* wizard) { Press(wizard, QStringLiteral("HelpBtn")); }),
+                            "PagesDlg stayed open 200 ms after the test's last action");
+    EXPECT_FALSE(WindowExists(kWizard));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Watches poll the application's windows on a timer, since the modal loop that
-// shows the window belongs to the library and gives the test no other hook.
+// shows the window belongs to the library and gives the test no other hook; a
+// guard on the same kind of timer ends a modal loop that no watch will end.
 #include "tests/Expert/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,11 @@
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};
-constexpr std::chrono::seconds kGiveUpAfter{20};
+constexpr std::chrono::milliseconds kGiveUpAfter{20000};
+
+std::chrono::milliseconds giveUpAfter = kGiveUpAfter;
+int pendingWatches = 0;
+std::chrono::steady_clock::time_point lastAction;  // of the watches, registered or acting
 
 void CloseEveryWindow()
 {
@@ -22,7 +27,37 @@ void CloseEveryWindow()
             window->close();
 }
 
+// A modal window that no watch is left to act on would hold the test in its
+// loop until ctest's limit: it fails the test, naming the window, and closes.
+void GuardAgainstStrandedWindows()
+{
+    static QTimer* guard = nullptr;
+    if (guard)
+        return;
+    guard = new QTimer(qApp);
+    QObject::connect(guard, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || pendingWatches > 0 || std::chrono::steady_clock::now() - lastAction < giveUpAfter)
+            return;
+        ADD_FAILURE() << modal->objectName().toStdString() << " stayed open " << giveUpAfter.count()
+                      << " ms after the test's last action, with nothing left to close it";
+        lastAction = std::chrono::steady_clock::now();
+        CloseEveryWindow();
+    });
+    guard->start(kPollInterval);
+}
+
 }  // namespace
+
+ScopedGiveUpAfter::ScopedGiveUpAfter(std::chrono::milliseconds limit) : previous_(giveUpAfter)
+{
+    giveUpAfter = limit;
+}
+
+ScopedGiveUpAfter::~ScopedGiveUpAfter()
+{
+    giveUpAfter = previous_;
+}
 
 QWidget* ShownWindow(const QString& windowName)
 {
@@ -50,14 +85,18 @@ bool WindowExists(const QString& windowName)
 
 void WhenShown(const QString& windowName, std::function<void(QWidget* window)> action)
 {
+    GuardAgainstStrandedWindows();
+    ++pendingWatches;
+    lastAction = std::chrono::steady_clock::now();
     auto* timer = new QTimer(qApp);
-    const auto deadline = std::chrono::steady_clock::now() + kGiveUpAfter;
+    const auto deadline = lastAction + giveUpAfter;
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* window = ShownWindow(windowName);
         if (!window && std::chrono::steady_clock::now() < deadline)
             return;
         timer->stop();
         timer->deleteLater();
+        --pendingWatches;
         if (!window) {
             ADD_FAILURE() << windowName.toStdString() << " was never shown";
             CloseEveryWindow();
@@ -69,6 +108,7 @@ void WhenShown(const QString& windowName, std::function<void(QWidget* window)> a
             ADD_FAILURE() << error.what();
             CloseEveryWindow();
         }
+        lastAction = std::chrono::steady_clock::now();
     });
     timer->start(kPollInterval);
 }

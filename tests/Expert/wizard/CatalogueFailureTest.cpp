@@ -19,9 +19,12 @@ protected:
     void ExpectOkStillWrites()
     {
         script_.ClearBoxes();
+        for (const char* written : {"Mine.cpp", "Mine.h"})
+            std::filesystem::remove(dir_.Path(written));  // no question about the last round's files
         dialog_->ClassName->SetText("TMine");
         dialog_->SourceFile->SetText(dir_.Path("Mine.cpp"));
         dialog_->HeaderFile->SetText(dir_.Path("Mine.h"));
+        dialog_->ComboBox1->SetText("TWinControl");
         script_.OnModal([this](TForm&) { dialog_->OKBtn->Click(); });
         EXPECT_EQ(dialog_->ShowModal(), mrOk);
         EXPECT_TRUE(script_.Boxes().empty());

@@ -75,7 +75,7 @@ void ExpectCloseButtonsOnly(TButton* ok, TButton* cancel)
 {
     for (TButton* button : {ok, cancel})
         EXPECT_FALSE(button->Default() || button->Cancel());
-    EXPECT_EQ(ok->ModalResult(), mrOk);
+    EXPECT_EQ(ok->ModalResult(), mrNone) << "its handler closes the dialog once the texts pass";
     EXPECT_EQ(cancel->ModalResult(), mrCancel);
 }
 
@@ -119,7 +119,7 @@ TEST_F(WizardLayout, TheWizardDialogIsLaidOutAsDesigned)
         {d.HelpBtn, "HelpBtn", typeid(TButton), d.Panel2, {347, 2, 75, 25}, "&Справка", 2},
     });
     EXPECT_TRUE(d.OKBtn->Default());
-    EXPECT_EQ(d.OKBtn->ModalResult(), mrOk);
+    EXPECT_EQ(d.OKBtn->ModalResult(), mrNone) << "its handler closes the dialog once both files are written";
     EXPECT_TRUE(d.CancelBtn->Cancel());
     EXPECT_EQ(d.CancelBtn->ModalResult(), mrCancel);
     EXPECT_FALSE(d.HelpBtn->Default() || d.HelpBtn->Cancel());

@@ -1,6 +1,6 @@
 // The new-method and new-property dialogs on their own: the grid that
-// FormCreate prepares, and the items composed from edits and cells, as a
-// table of cases.
+// FormCreate prepares, the items composed from edits and cells, and what Ok
+// refuses, as tables of cases.
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
@@ -8,6 +8,7 @@
 
 #include "Expert/wizard/NewMethodDlg.h"
 #include "Expert/wizard/NewPropertyDlg.h"
+#include "platform/forms/ScriptedPresenter.h"
 
 namespace {
 
@@ -85,6 +86,79 @@ TEST(NewPropertyDialog, ComposesTheTypeOneSpaceAndTheName)
         form.PropertyType->SetText(type);
         form.PropertyName->SetText(name);
         EXPECT_EQ(form.ComposePropertyItem(), item);
+    }
+}
+
+// Ok refuses what cannot become a member, with a message, and the dialog stays
+// open; Ok on what can closes it with OK.
+TEST(NewMethodDialog, OkRefusesABlankNameOrReturnTypeAndAnArgumentWithoutAType)
+{
+    struct Case {
+        const char* Return;
+        const char* Name;
+        std::vector<TArgumentRow> Rows;
+        const char* Message;  // none: closed with OK
+    };
+    const Case cases[] = {
+        {"int", "", {}, "Необходимо указать имя метода!"},
+        {"", " ", {}, "Необходимо указать имя метода!"},
+        {"", "Foo", {{1, "int", "a"}}, "Необходимо указать тип возврата!"},
+        {"\t", "Foo", {}, "Необходимо указать тип возврата!"},
+        {"void", "Foo", {{1, "int", "a"}, {3, "", "b"}}, "Необходимо указать тип аргумента!"},
+        {"void", "Foo", {{2, " ", "b"}}, "Необходимо указать тип аргумента!"},
+        {"void", "Foo", {{1, "int", "a"}, {2, "", ""}, {4, "int", ""}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Return) + "|" + c.Name);
+        TScriptedPresenter script;
+        const std::unique_ptr<TForm2> form(NewForm<TForm2>(nullptr));
+        script.OnModal([&](TForm&) {
+            form->MethodReturn->SetText(c.Return);
+            form->MethodName->SetText(c.Name);
+            for (const TArgumentRow& row : c.Rows) {
+                form->StringGrid1->SetCells(1, row.Row, row.Type);
+                form->StringGrid1->SetCells(2, row.Row, row.Name);
+            }
+            form->Button1->Click();
+        });
+        const int result = form->ShowModal();
+        if (!c.Message) {
+            EXPECT_EQ(result, mrOk);
+            EXPECT_TRUE(script.Boxes().empty());
+            continue;
+        }
+        EXPECT_EQ(result, mrCancel) << "the close box ended the showing that Ok left open";
+        ASSERT_EQ(script.Boxes().size(), 1u);
+        EXPECT_EQ(script.Boxes()[0].Text, c.Message);
+        EXPECT_EQ(script.Boxes()[0].Caption, "Error");
+        EXPECT_EQ(script.Boxes()[0].Icon, TBoxIcon::None);
+    }
+}
+
+TEST(NewPropertyDialog, OkRefusesABlankNameOrType)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"int", "", "Необходимо указать имя свойства!"},
+        {"", "  ", "Необходимо указать имя свойства!"},
+        {"", "Count", "Необходимо указать тип свойства!"},
+        {" ", "Count", "Необходимо указать тип свойства!"},
+        {"int", "Count", nullptr},
+    };
+    for (const auto& [type, name, message] : cases) {
+        SCOPED_TRACE(std::string(type) + "|" + name);
+        TScriptedPresenter script;
+        TForm1 form(nullptr);
+        script.OnModal([&](TForm&) {
+            form.PropertyType->SetText(type);
+            form.PropertyName->SetText(name);
+            form.Button1->Click();
+        });
+        EXPECT_EQ(form.ShowModal(), message ? mrCancel : mrOk);
+        EXPECT_EQ(script.Boxes().size(), message ? 1u : 0u);
+        if (message && !script.Boxes().empty()) {
+            EXPECT_EQ(script.Boxes()[0].Text, message);
+            EXPECT_EQ(script.Boxes()[0].Caption, "Error");
+        }
     }
 }
 

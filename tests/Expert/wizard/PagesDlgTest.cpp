@@ -2,11 +2,12 @@
 // list from the catalogue, the lookup on every change of the base-class text,
 // the save dialog behind both "..." buttons, the arrow buttons, the buttons
 // that show the two small dialogs, and the buttons that only close.
+#include <filesystem>
+
+#include "catalogue/CatalogueTables.h"
 #include "tests/Expert/wizard/WizardFixture.h"
 
 namespace {
-
-constexpr const char* kNoValue = "Invalid variant type conversion.";
 
 const TTexts kTControlMethods{"void __fastcall Show(void);", "void __fastcall Hide(void);"};
 const TTexts kTControlProperties{"Caption", "Visible", "Hint"};
@@ -41,33 +42,44 @@ TEST_F(WizardDialog, PickingAClassImportedTwiceListsTheMembersOfItsLaterNumber)
     EXPECT_TRUE(script_.Boxes().empty());
 }
 
-TEST_F(WizardDialog, TypingReportsEveryPartialNameAndChangesNoListUntilTheNameIsWhole)
+TEST_F(WizardDialog, TypingShowsNoBoxAndChangesNoListUntilTheNameIsWhole)
 {
     PickBaseClass(1);
     Move(dialog_->ListBox1, 0, dialog_->Button3);
     dialog_->ComboBox1->SetText("");
 
     TypeBaseClass("TContro");
-    ASSERT_EQ(script_.Boxes().size(), 7u);
-    for (const TShownBox& box : script_.Boxes()) {
-        EXPECT_EQ(box.Text, kNoValue);
-        EXPECT_EQ(box.Icon, TBoxIcon::Stop);
-    }
+    EXPECT_EQ(dialog_->ComboBox1->Text(), "TContro") << "every letter landed";
     EXPECT_EQ(Items(*dialog_->ListBox1->Items), (TTexts{"virtual void __fastcall Paint(void);"}));
     EXPECT_EQ(Items(*dialog_->ListBox2->Items), (TTexts{"void __fastcall SetFocus(void);"}));
     EXPECT_EQ(Items(*dialog_->ListBox3->Items), kTWinControlProperties);
 
     TypeBaseClass("l");
-    EXPECT_EQ(script_.Boxes().size(), 7u);
     EXPECT_EQ(Items(*dialog_->ListBox1->Items), kTControlMethods);
     EXPECT_EQ(Items(*dialog_->ListBox3->Items), kTControlProperties);
+    EXPECT_TRUE(script_.Boxes().empty());
 }
 
 TEST_F(WizardDialog, ANameInOtherLetterCaseIsNoClass)
 {
     TypeBaseClass("tcontrol");
-    EXPECT_EQ(BoxTexts(), TTexts(8, kNoValue));
+    EXPECT_EQ(dialog_->ComboBox1->Text(), "tcontrol");
     EXPECT_EQ(dialog_->ListBox1->Items->Count(), 0);
+    EXPECT_TRUE(script_.Boxes().empty());
+}
+
+TEST_F(WizardDialog, TypingANameThatBeginsALongerOneKeepsItAndListsItsOwnMembers)
+{
+    dialog_.reset();
+    for (const char* table : {kNamesFile, kMethodsFile, kPropsFile})
+        std::filesystem::remove(dir_.Path(table));
+    StoreCatalogue({{"TButtonControl", {"void __fastcall Press(void);"}, {"Down"}},
+                    {"TButton", {"void __fastcall Click(void);"}, {"Caption"}}});
+    CreateDialogs();
+    TypeBaseClass("TButton");
+    EXPECT_EQ(dialog_->ComboBox1->Text(), "TButton");
+    EXPECT_EQ(Items(*dialog_->ListBox1->Items), (TTexts{"void __fastcall Click(void);"}));
+    EXPECT_EQ(Items(*dialog_->ListBox3->Items), (TTexts{"Caption"}));
 }
 
 TEST_F(WizardDialog, ArrowsMoveTheSelectedItemToTheEndOfTheOtherList)
@@ -99,7 +111,15 @@ TEST_F(WizardDialog, AnArrowWithNothingSelectedChangesNothing)
     EXPECT_TRUE(script_.Boxes().empty());
 }
 
-TEST_F(WizardDialog, ABaseClassChangeKeepsTheMembersToGenerateAndCanOfferOneAgain)
+TEST_F(WizardDialog, TheAvailableMethodsLeaveOutTheBaseClassConstructorsAndDestructor)
+{
+    PickBaseClass(1);
+    EXPECT_EQ(Items(*dialog_->ListBox1->Items), kTWinControlMethods);
+    PickBaseClass(3);
+    EXPECT_EQ(Items(*dialog_->ListBox1->Items), (TTexts{"void __fastcall Нажать(void);"}));
+}
+
+TEST_F(WizardDialog, ABaseClassChangeKeepsTheMembersToGenerateAndNoMemberIsGeneratedTwice)
 {
     PickBaseClass(0);
     Move(dialog_->ListBox1, 0, dialog_->Button3);
@@ -109,8 +129,14 @@ TEST_F(WizardDialog, ABaseClassChangeKeepsTheMembersToGenerateAndCanOfferOneAgai
     EXPECT_EQ(Items(*dialog_->ListBox3->Items), kTWinControlProperties);
     EXPECT_EQ(Items(*dialog_->ListBox2->Items), (TTexts{"void __fastcall Show(void);"}));
     EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"Caption"}));
+
     Move(dialog_->ListBox3, 0, dialog_->Button6);
-    EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"Caption", "Caption"})) << "no check for duplicates";
+    EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"Caption"})) << "held already: nothing added";
+    EXPECT_EQ(Items(*dialog_->ListBox3->Items), (TTexts{"Color", "TabOrder"}));
+    PickBaseClass(1);
+    Move(dialog_->ListBox4, 0, dialog_->Button7);
+    EXPECT_EQ(Items(*dialog_->ListBox3->Items), kTWinControlProperties) << "held already: nothing added";
+    EXPECT_EQ(dialog_->ListBox4->Items->Count(), 0);
 }
 
 TEST_F(WizardDialog, OneSaveDialogServesBothButtonsAndACancelKeepsTheText)
@@ -197,10 +223,13 @@ TEST_F(WizardDialog, ASecondUseOfANewMemberButtonStartsWithTheTextsOfTheFirst)
         Form1->PropertyName->SetText("Count");
         Form1->Button2->Click();
     });
-    script_.OnModal([](TForm&) { Form1->Button1->Click(); });
+    script_.OnModal([](TForm&) {
+        Form1->PropertyType->SetText("int");
+        Form1->Button1->Click();
+    });
     dialog_->Button8->Click();
     dialog_->Button8->Click();
-    EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{" Count"})) << "a cancelled text stays for the next showing";
+    EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"int Count"})) << "a cancelled text stays for the next showing";
 }
 
 TEST_F(WizardDialog, CancelEscAndTheCloseBoxGiveCancelAndWriteNothing)

@@ -17,10 +17,11 @@
 const std::vector<TCatalogueClass> kCatalogue = {
     {"TControl", {"void __fastcall Click(void);"}, {"Caption"}},
     {"TWinControl",
-     {"void __fastcall SetFocus(void);", "virtual void __fastcall Paint(void);"},
+     {"__fastcall virtual TWinControl(Classes::TComponent* AOwner);", "void __fastcall SetFocus(void);",
+      "__fastcall virtual ~TWinControl(void);", "virtual void __fastcall Paint(void);"},
      {"Caption", "Color", "TabOrder"}},
     {"TControl", {"void __fastcall Show(void);", "void __fastcall Hide(void);"}, {"Caption", "Visible", "Hint"}},
-    {"ТКнопка", {"void __fastcall Нажать(void);"}, {"Надпись"}},
+    {"ТКнопка", {"__fastcall ТКнопка(TComponent* AOwner);", "void __fastcall Нажать(void);"}, {"Надпись"}},
 };
 
 void StoreCatalogue(const std::vector<TCatalogueClass>& classes)
@@ -59,11 +60,14 @@ void WizardFixture::CreateDialogs()
     Form2 = NewForm<TForm2>(dialog_.get());
 }
 
+// Key presses, so that whatever the box does with a typed letter, completing it included, happens.
 void WizardFixture::TypeBaseClass(const std::string& text)
 {
     QLineEdit* line = static_cast<QComboBox*>(dialog_->ComboBox1->Widget())->lineEdit();
-    for (QChar letter : FromCp1251(text))
-        line->insert(QString(letter));  // as a key press does
+    for (QChar letter : FromCp1251(text)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(line, &press);
+    }
 }
 
 void WizardFixture::PickBaseClass(int index)

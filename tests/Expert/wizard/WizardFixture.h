@@ -30,6 +30,7 @@ struct TCatalogueClass {
 void StoreCatalogue(const std::vector<TCatalogueClass>& classes);
 
 // TControl is imported twice: its second number's members are the ones listed.
+// TWinControl and ТКнопка have a constructor, TWinControl a destructor too.
 extern const std::vector<TCatalogueClass> kCatalogue;
 
 class WizardFixture : public testing::Test {

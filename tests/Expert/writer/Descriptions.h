@@ -15,8 +15,9 @@ inline ComponentDescription FullDescription()
             "TWinControl",
             "C:\\Work\\MyComp.h",
             "C:\\Work\\MyComp.cpp",
-            {"virtual void __fastcall Loaded(void);", "int Foo( int a, char* s);"},
-            {"Caption", "int Count", "TFont* Font"}};
+            {"virtual void __fastcall Loaded(void);", "int Foo( int a, char* s);",
+             "virtual void __fastcall Paint(TCanvas* Canvas = NULL) = 0;"},
+            {"Caption", "int Count", "TFont *Font"}};
 }
 
 // Texts that a format string would misread, and no base class.

@@ -35,15 +35,21 @@ struct PropertyCase {
     const char* propertyLine;
 };
 
+// A typed item's name is its last word, its type all before it, a "*" or "&"
+// at the name's front going to the type.
 const PropertyCase kPropertyCases[] = {
     {"Caption", "", "    __property Caption;"},
     {"int Count", "    int FCount;\r\n", "    __property int Count={read=FCount, write=FCount};"},
     {"TFont* Font", "    TFont* FFont;\r\n", "    __property TFont* Font={read=FFont, write=FFont};"},
-    {"TFont *Font", "    TFont F*Font;\r\n", "    __property TFont *Font={read=F*Font, write=F*Font};"},
-    {"unsigned int Count", "    unsigned Fint;\r\n", "    __property unsigned int={read=Fint, write=Fint};"},
+    {"TFont *Font", "    TFont* FFont;\r\n", "    __property TFont* Font={read=FFont, write=FFont};"},
+    {"TFont * Font", "    TFont * FFont;\r\n", "    __property TFont * Font={read=FFont, write=FFont};"},
+    {"TStrings &Lines", "    TStrings& FLines;\r\n", "    __property TStrings& Lines={read=FLines, write=FLines};"},
+    {"char **Names", "    char** FNames;\r\n", "    __property char** Names={read=FNames, write=FNames};"},
+    {"unsigned int Count", "    unsigned int FCount;\r\n",
+     "    __property unsigned int Count={read=FCount, write=FCount};"},
+    {"int  Count ", "    int FCount;\r\n", "    __property int Count={read=FCount, write=FCount};"},
+    {" Count", "     FCount;\r\n", "    __property  Count={read=FCount, write=FCount};"},
     {" ", "     F;\r\n", "    __property  ={read=F, write=F};"},
-    {" Count", "    Count F;\r\n", "    __property Count ={read=F, write=F};"},
-    {"int ", "    int F;\r\n", "    __property int ={read=F, write=F};"},
     {"int\tCount", "", "    __property int\tCount;"},  // a tab is no space
     {"", "", "    __property ;"},
     {"AnsiString Имя", "    AnsiString FИмя;\r\n", "    __property AnsiString Имя={read=FИмя, write=FИмя};"},
@@ -92,7 +98,30 @@ TEST(WriterHeader, LongMethodItemIsWrittenWhole)
     ComponentDescription description = EmptyDescription();
     const std::string method = "void " + std::string(kNameLength, 'M') + "( );";
     description.MethodItems = {method};
-    EXPECT_NE(HeaderOf(description).find("public:\r\n    " + method + "\r\n__published:\r\n"), std::string::npos);
+    EXPECT_NE(
+        HeaderOf(description)
+            .find("public:\r\n    __fastcall TMyComp(TComponent* Owner);\r\n    " + method + "\r\n__published:\r\n"),
+        std::string::npos);
+}
+
+// The new class implements what it redeclares: only a pure method's "= 0" goes.
+TEST(WriterHeader, MethodItemsAreDeclaredWithoutAPureSpecifier)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"virtual void __fastcall Paint(void) = 0;", "virtual void __fastcall Paint(void);"},
+        {"virtual int Get(void) const=0;", "virtual int Get(void) const;"},
+        {"void Put(int a = 0);", "void Put(int a = 0);"},
+        {"void Loaded(void) override;", "void Loaded(void) override;"},
+        {"int Count(void) = 10;", "int Count(void) = 10;"},
+        {"void __fastcall Reset(void) {", "void __fastcall Reset(void) {"},
+    };
+    for (const auto& [item, declaration] : cases) {
+        SCOPED_TRACE(item);
+        ComponentDescription description = EmptyDescription();
+        description.MethodItems = {item};
+        EXPECT_NE(HeaderOf(description).find("\r\n    " + std::string(declaration) + "\r\n__published:"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST(WriterRoundTrip, ScannerReadsBackTheMembersOfAWrittenHeader)
     ReadClassMembers(path.c_str(), "TMyComp", properties, methods);
 
     EXPECT_EQ(Items(properties), (std::vector<std::string>{"Count", "Title", "OnClick"}));
-    EXPECT_EQ(Items(methods), description.MethodItems);
+    EXPECT_EQ(Items(methods),
+              (std::vector<std::string>{"__fastcall TMyComp(TComponent* Owner);",
+                                        "virtual void __fastcall Loaded(void);", "void __fastcall Paint(void);"}));
 }
 
 }  // namespace

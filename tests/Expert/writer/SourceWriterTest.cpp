@@ -44,20 +44,40 @@ struct MethodCase {
     const char* definitionLine;
 };
 
+// The class name qualifies the method's name; what only a declaration may say
+// is left out wherever it stands before the name or after the parameter list.
 const MethodCase kMethodCases[] = {
-    {"int Foo( int a, char* s);", "int TMyComp:: Foo( int a, char* s)"},
-    {"int Foo( );", "int TMyComp:: Foo( )"},
-    {"virtual void __fastcall Loaded(void);", "virtual TMyComp:: void __fastcall Loaded(void)"},
-    {" Foo( );", "Foo( TMyComp:: )"},
-    {"virtual\tvoid Paint(void);", "virtual TMyComp::\tvoid Paint(void)"},
-    {"int Foo( )", "int TMyComp:: Foo( "},
-    {"", " TMyComp::"},
-    {";", " TMyComp::"},
-    {"Foo;", "Foo TMyComp::"},
-    // The first token ends at the dropped character itself: nothing is left behind it.
-    {"a,", "a TMyComp::"},
-    {"\"ab\"", "ab TMyComp::"},
-    {"int,Foo(int);", "int TMyComp::Foo(int)"},
+    {"int Foo( int a, char* s);", "int TMyComp::Foo( int a, char* s)"},
+    {"int Foo( );", "int TMyComp::Foo( )"},
+    {"int Счёт( Строка имя);", "int TMyComp::Счёт( Строка имя)"},
+    {"virtual void __fastcall Loaded(void);", "void __fastcall TMyComp::Loaded(void)"},
+    {"virtual\tvoid Paint(void);", "void TMyComp::Paint(void)"},
+    {"__fastcall virtual int Get(int Index);", "__fastcall int TMyComp::Get(int Index)"},
+    {"DYNAMIC void __fastcall Change(void);", "void __fastcall TMyComp::Change(void)"},
+    {"static inline explicit int Make(void);", "int TMyComp::Make(void)"},
+    {"MESSAGE void __fastcall WMPaint(TMessage& Message);", "void __fastcall TMyComp::WMPaint(TMessage& Message)"},
+    {"HIDESBASE PACKAGE void Hide(void);", "void TMyComp::Hide(void)"},
+    {"__declspec(dllexport) virtual void Show(void);", "void TMyComp::Show(void)"},
+    {"void __declspec( dllexport ) Show(void);", "void TMyComp::Show(void)"},
+    {"inlined_t virtualKind(void);", "inlined_t TMyComp::virtualKind(void)"},  // whole words only
+    {"TWidget* __fastcall Get(int Index);", "TWidget* __fastcall TMyComp::Get(int Index)"},
+    {"TWidget *Get(int Index);", "TWidget *TMyComp::Get(int Index)"},
+    {"int Foo( int a = 1);", "int TMyComp::Foo( int a)"},
+    {"void Put(int a = Max(1, 2), char c = ',', const char* s = \")\", TPair p = TPair<int, int>(1, 2));",
+     "void TMyComp::Put(int a, char c, const char* s, TPair p)"},
+    {"void Fill(int a[2], int n=3);", "void TMyComp::Fill(int a[2], int n)"},
+    {"virtual void __fastcall Paint(void) = 0;", "void __fastcall TMyComp::Paint(void)"},
+    {"void Loaded(void) override;", "void TMyComp::Loaded(void)"},
+    {"virtual int Get(void) const override = 0;", "int TMyComp::Get(void) const"},
+    {"void Last(void) final;", "void TMyComp::Last(void)"},
+    {"bool operator==(const TFoo& other) const;", "bool TMyComp::operator==(const TFoo& other) const"},
+    {"int operator()(int a);", "int TMyComp::operator()(int a)"},
+    {"operator int();", "TMyComp::operator int()"},
+    {"int __fastcall GetPercent(void) { return 0; }", "int __fastcall TMyComp::GetPercent(void)"},
+    {"int Foo (int a) ;", "int TMyComp::Foo (int a)"},
+    {"int Foo( )", "int TMyComp::Foo( )"},  // nothing after the list to drop
+    {"Foo;", "TMyComp::Foo"},
+    {"", "TMyComp::"},
 };
 
 TEST(WriterSource, MethodItemsGiveDefinitionLines)
@@ -70,8 +90,7 @@ TEST(WriterSource, MethodItemsGiveDefinitionLines)
 
 TEST(WriterSource, BodiesFollowTheOrderOfTheItems)
 {
-    EXPECT_EQ(BodiesOf("TMyComp", {"int A( );", "void B( );"}),
-              Body("int TMyComp:: A( )") + Body("void TMyComp:: B( )"));
+    EXPECT_EQ(BodiesOf("TMyComp", {"int A( );", "void B( );"}), Body("int TMyComp::A( )") + Body("void TMyComp::B( )"));
 }
 
 TEST(WriterSource, LongMethodItemIsWrittenWhole)
@@ -80,7 +99,7 @@ TEST(WriterSource, LongMethodItemIsWrittenWhole)
     const std::string returnType(kPartLength, 'R');
     const std::string name(kPartLength, 'M');
     EXPECT_EQ(BodiesOf("TMyComp", {returnType + " " + name + "( int a);"}),
-              Body(returnType + " TMyComp:: " + name + "( int a)"));
+              Body(returnType + " TMyComp::" + name + "( int a)"));
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 #ifndef TMyCompH
 #define TMyCompH
 //---------------------------------------------------------------------------
-#include <vclSysUtils.hpp>
-#include <vclControls.hpp>
-#include <vclClasses.hpp>
-#include <vclForms.hpp>
+#include <vcl\SysUtils.hpp>
+#include <vcl\Controls.hpp>
+#include <vcl\Classes.hpp>
+#include <vcl\Forms.hpp>
 //---------------------------------------------------------------------------
 class TMyComp : public TWinControl
 {
 private:
 protected:
 public:
+    __fastcall TMyComp(TComponent* Owner);
 __published:
 };
 //---------------------------------------------------------------------------

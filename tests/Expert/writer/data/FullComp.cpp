@@ -13,9 +13,12 @@ __fastcall TMyComp::TMyComp(TComponent* Owner)
    : TWinControl(Owner)
 {
 }
-virtual TMyComp:: void __fastcall Loaded(void)
+void __fastcall TMyComp::Loaded(void)
 {
 }
-int TMyComp:: Foo( int a, char* s)
+int TMyComp::Foo( int a, char* s)
+{
+}
+void __fastcall TMyComp::Paint(TCanvas* Canvas)
 {
 }

@@ -2,10 +2,10 @@
 #ifndef TMyCompH
 #define TMyCompH
 //---------------------------------------------------------------------------
-#include <vclSysUtils.hpp>
-#include <vclControls.hpp>
-#include <vclClasses.hpp>
-#include <vclForms.hpp>
+#include <vcl\SysUtils.hpp>
+#include <vcl\Controls.hpp>
+#include <vcl\Classes.hpp>
+#include <vcl\Forms.hpp>
 //---------------------------------------------------------------------------
 class TMyComp : public TWinControl
 {
@@ -14,8 +14,10 @@ private:
     TFont* FFont;
 protected:
 public:
+    __fastcall TMyComp(TComponent* Owner);
     virtual void __fastcall Loaded(void);
     int Foo( int a, char* s);
+    virtual void __fastcall Paint(TCanvas* Canvas = NULL);
 __published:
     __property Caption;
     __property int Count={read=FCount, write=FCount};

@@ -13,6 +13,6 @@ __fastcall T%sComp::T%sComp(TComponent* Owner)
    : (Owner)
 {
 }
-int T%sComp:: %s( char* %n)
+int T%sComp::%s( char* %n)
 {
 }

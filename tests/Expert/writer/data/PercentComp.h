@@ -2,10 +2,10 @@
 #ifndef T%sCompH
 #define T%sCompH
 //---------------------------------------------------------------------------
-#include <vclSysUtils.hpp>
-#include <vclControls.hpp>
-#include <vclClasses.hpp>
-#include <vclForms.hpp>
+#include <vcl\SysUtils.hpp>
+#include <vcl\Controls.hpp>
+#include <vcl\Classes.hpp>
+#include <vcl\Forms.hpp>
 //---------------------------------------------------------------------------
 class T%sComp : public 
 {
@@ -13,6 +13,7 @@ private:
     int F%n;
 protected:
 public:
+    __fastcall T%sComp(TComponent* Owner);
     int %s( char* %n);
 __published:
     __property %s;
