@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/MessageTemplates.h"
 #include "platform/text/Exception.h"
 #include "platform/text/SystemError.h"

@@ -14,7 +14,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Cp1251.h"
+#include "platform/forms/QtText.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/MessageTemplates.h"
 #include "platform/forms/MessageTranslation.h"
