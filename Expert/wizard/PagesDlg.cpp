@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Expert/wizard/DialogLayout.h"
-#include "Expert/wizard/InheritedMethods.h"
+#include "Expert/wizard/OfferedMembers.h"
 #include "Expert/wizard/NewMethodDlg.h"
 #include "Expert/wizard/NewPropertyDlg.h"
 #include "Expert/wizard/WizardMessage.h"
@@ -282,7 +282,7 @@ void TPagesDlg::FormCreate(TObject* /*Sender*/)
 {
     OpenCatalogue({&Table1, &Table2, &Table3});
     const TStringsUpdate adding(*ComboBox1->Items);  // a failing record still leaves the names before it shown
-    ListCatalogueClasses(Catalogue(), *ComboBox1->Items);
+    offeredClasses_.List(Catalogue(), *ComboBox1->Items);
 }
 
 // A text that names no class of the list, such as a name half typed, changes nothing.
@@ -291,11 +291,11 @@ void TPagesDlg::ComboBox1Change(TObject* /*Sender*/)
     const std::string baseClass = ComboBox1->Text();
     if (!Holds(*ComboBox1->Items, baseClass))
         return;
-    const std::string classId = FindClassId(Catalogue(), baseClass);
+    const std::string classId = offeredClasses_.FindClassId(Catalogue(), baseClass);
     ListBox1->Items->Clear();
-    ListInheritedMethods(Catalogue(), classId, baseClass, *ListBox1->Items);
+    ListOfferedMethods(Catalogue(), classId, baseClass, *ListBox1->Items);
     ListBox3->Items->Clear();
-    ListClassProperties(Catalogue(), classId, *ListBox3->Items);
+    ListOfferedProperties(Catalogue(), classId, *ListBox3->Items);
 }
 
 // The save dialog asks before it gives the name of a file that exists.

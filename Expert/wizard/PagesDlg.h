@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "Expert/wizard/OfferedMembers.h"
 #include "Expert/wizard/UnitFile.h"
 #include "Expert/writer/ComponentDescription.h"
 #include "catalogue/Catalogue.h"
@@ -97,6 +98,7 @@ private:
     const char* RefusalOfNames() const;
     bool MayWrite(const TUnitFile& file, const std::string& fileName) const;
 
+    TOfferedClasses offeredClasses_;
     std::set<std::string> confirmedReplacements_;  // files that the save dialog asked about
 };
 

@@ -257,3 +257,21 @@ TEST_F(WizardDialog, HelpDoesNothing)
     EXPECT_TRUE(script_.FileDialogs().empty());
     EXPECT_EQ(script_.ModalForms(), (TTexts{"PagesDlg"}));
 }
+
+// What an earlier viewer stored: a head's colon kept, property texts cut at the
+// wrong place, an inline body's brace. They are offered as the scanner reads them today.
+TEST_F(WizardDialog, TextsOfAnEarlierCatalogueAreOfferedAsTheScannerReadsThemToday)
+{
+    StoreCatalogue({{"TOld:",
+                     {"int __fastcall GetPercent(void) {", "__fastcall TOld(TComponent* Owner) {",
+                      "void __fastcall Paint(void);"},
+                     {"Percent=", "*TitleFont", "Items[int", "Caption"}}});
+    CreateDialogs();
+    EXPECT_EQ(Items(*dialog_->ComboBox1->Items).back(), "TOld");
+
+    TypeBaseClass("TOld");
+    EXPECT_EQ(Items(*dialog_->ListBox1->Items),
+              (TTexts{"int __fastcall GetPercent(void);", "void __fastcall Paint(void);"}));
+    EXPECT_EQ(Items(*dialog_->ListBox3->Items), (TTexts{"Percent", "TitleFont", "Caption"}));
+    EXPECT_TRUE(script_.Boxes().empty());
+}
