@@ -262,10 +262,10 @@ TEST_F(WizardDialog, HelpDoesNothing)
 // wrong place, an inline body's brace. They are offered as the scanner reads them today.
 TEST_F(WizardDialog, TextsOfAnEarlierCatalogueAreOfferedAsTheScannerReadsThemToday)
 {
-    StoreCatalogue({{"TOld:",
-                     {"int __fastcall GetPercent(void) {", "__fastcall TOld(TComponent* Owner) {",
-                      "void __fastcall Paint(void);"},
-                     {"Percent=", "*TitleFont", "Items[int", "Caption"}}});
+    StoreCatalogue(
+        {{"TOld:",
+          {"int __fastcall GetPercent(void) {", "__fastcall TOld(TComponent* Owner) {", "void __fastcall Paint(void);"},
+          {"Percent=", "*TitleFont", "Items[int", "Caption"}}});
     CreateDialogs();
     EXPECT_EQ(Items(*dialog_->ComboBox1->Items).back(), "TOld");
 
