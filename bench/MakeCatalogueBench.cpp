@@ -2,7 +2,8 @@
 // to 1 000 000 classes, and of 10 000 classes with 70 members each, imported
 // into a fresh catalogue by the tool itself, beside its floor: a C program that
 // reads the header once and writes the three tables the tool made with one
-// write() each. Prints the ratio and the tool's peak memory at each size.
+// write() each. Prints the ratio and the tool's peak memory at each size, and
+// beside them the one scanner pass that gives the tool every class.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -19,6 +20,8 @@
 #include "bench/MachineLoad.h"
 #include "catalogue/CatalogueTables.h"
 #include "platform/db/Table.h"
+#include "platform/text/TextFile.h"
+#include "scanner/ClassScanner.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -100,6 +103,15 @@ double FloorSeconds(const std::string& header, const std::filesystem::path& made
     return seconds;
 }
 
+double ScanSeconds(const std::string& header, const TSize& size)
+{
+    return BestSeconds(size.Rounds, [&] {
+        TextModeReader reader(header);
+        const std::size_t listed = ReadHeaderClasses(reader, [](THeaderClass&) { return true; });
+        Expect(listed == static_cast<std::size_t>(size.Classes), "the classes read from " + header);
+    });
+}
+
 std::int64_t StoredClasses(const std::filesystem::path& folder)
 {
     TTable names;
@@ -130,10 +142,10 @@ void PrintRow(const TempDir& work, const TSize& size)
             std::filesystem::remove_all(folder);
     }
     const std::uintmax_t tables = TotalSize(CatalogueFiles(work.Path(label + "-" + std::to_string(size.Rounds - 1))));
-    std::printf("%9d %8d %10.1f %10.1f %12.1f %10.1f %8.2f %10.1f\n", size.Classes, size.Methods + size.Properties,
-                std::filesystem::file_size(header) / kMegabyte, tables / kMegabyte,
+    std::printf("%9d %8d %10.1f %10.1f %12.1f %10.1f %8.2f %10.1f %10.1f\n", size.Classes,
+                size.Methods + size.Properties, std::filesystem::file_size(header) / kMegabyte, tables / kMegabyte,
                 best.Seconds * kMillisecondsPerSecond, floorSeconds * kMillisecondsPerSecond,
-                best.Seconds / floorSeconds, best.PeakMegabytes);
+                best.Seconds / floorSeconds, best.PeakMegabytes, ScanSeconds(header, size) * kMillisecondsPerSecond);
     std::filesystem::remove_all(work.Path(label + "-" + std::to_string(size.Rounds - 1)));
     std::filesystem::remove(header);
 }
@@ -146,8 +158,8 @@ int main()
         const TempDir work;
         PrintMachineLoad("at start");
         std::printf("floor: a C program that reads the header once and writes the tables made with one write() each\n");
-        std::printf("%9s %8s %10s %10s %12s %10s %8s %10s\n", "classes", "members", "header MB", "tables MB",
-                    "import ms", "floor ms", "ratio", "peak MB");
+        std::printf("%9s %8s %10s %10s %12s %10s %8s %10s %10s\n", "classes", "members", "header MB", "tables MB",
+                    "import ms", "floor ms", "ratio", "peak MB", "scan ms");
         for (const TSize& size : kSizes)
             PrintRow(work, size);
         PrintMachineLoad("at end");
