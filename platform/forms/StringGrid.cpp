@@ -61,8 +61,10 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() != QEvent::KeyPress || TabStep(*key) == 0 || !(key->modifiers() & Qt::ControlModifier))
+        if (TabStep(*key) == 0 || !(key->modifiers() & Qt::ControlModifier))
             return QStyledItemDelegate::eventFilter(object, event);
         auto* editor = static_cast<QWidget*>(object);
         emit commitData(editor);
