@@ -120,6 +120,7 @@ const std::vector<const char*>& MessageTemplates()
         QT_TRANSLATE_NOOP("Message", "not a regular file"),
         QT_TRANSLATE_NOOP("Message", "system error %1"),
         QT_TRANSLATE_NOOP("Message", "Unknown error"),
+        QT_TRANSLATE_NOOP("Message", "%1. Choose another file."),
 
         // The catalogue's folder
         QT_TRANSLATE_NOOP("Message",

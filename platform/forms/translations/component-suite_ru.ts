@@ -435,5 +435,9 @@
         <source>Cannot use the catalogue folder %1: %2</source>
         <translation>Нельзя использовать папку каталога %1: %2</translation>
     </message>
+    <message>
+        <source>%1. Choose another file.</source>
+        <translation>%1. Выберите другой файл.</translation>
+    </message>
 </context>
 </TS>
