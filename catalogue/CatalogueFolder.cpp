@@ -79,11 +79,23 @@ void EnterDirectory(const std::string& directory)
         throw Exception("Cannot enter directory " + directory + ": " + SystemErrorText(error.value()));
 }
 
+// The system's name of the user's folder, which a home folder named in
+// characters that Windows-1251 cannot hold has not.
+std::string UserCatalogueName()
+{
+    const std::string folder = UserCatalogueFolder().string();
+    try {
+        return FromFileSystemName(folder);
+    } catch (const Exception& error) {
+        throw Exception("Cannot use the catalogue folder " + FileSystemNameForMessage(folder) + ": " + error.Message());
+    }
+}
+
 void EnterStartFolder(TStartFolder folder)
 {
     if (folder == TStartFolder::Current)
         return;
-    EnterDirectory(FromFileSystemName(UserCatalogueFolder().string()));
+    EnterDirectory(UserCatalogueName());
     CreateCatalogueTables(kHere);
 }
 

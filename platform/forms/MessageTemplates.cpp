@@ -120,6 +120,7 @@ const std::vector<const char*>& MessageTemplates()
         QT_TRANSLATE_NOOP("Message", "not a regular file"),
         QT_TRANSLATE_NOOP("Message", "system error %1"),
         QT_TRANSLATE_NOOP("Message", "Unknown error"),
+        QT_TRANSLATE_NOOP("Message", "%1. Choose another file."),
 
         // The catalogue's folder
         QT_TRANSLATE_NOOP("Message",
@@ -128,6 +129,7 @@ const std::vector<const char*>& MessageTemplates()
                           "The catalogue has no home folder: HOME is not set and the user has no home directory"),
         QT_TRANSLATE_NOOP("Message", "Cannot create directory %1: %2"),
         QT_TRANSLATE_NOOP("Message", "Not a directory: %1"),
+        QT_TRANSLATE_NOOP("Message", "Cannot use the catalogue folder %1: %2"),
         QT_TRANSLATE_NOOP("Message", "Cannot enter directory %1: %2"),
     };
     return templates;

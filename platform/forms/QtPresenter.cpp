@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "platform/forms/Application.h"
+#include "platform/forms/MessageTranslation.h"
 #include "platform/forms/QtText.h"
 #include "platform/forms/Form.h"
 #include "platform/text/Exception.h"
@@ -59,7 +60,7 @@ std::optional<std::string> TQtPresenter::ChooseFile(TFileDialogKind kind, const 
         try {
             return FromFileSystemName(chosen.toUtf8().toStdString());
         } catch (const Exception& refusal) {
-            ShowBox(refusal.Message() + kChooseAnother, Application->Title(), TBoxIcon::Stop);
+            ShowBox(TranslatedMessage(refusal.Message() + kChooseAnother), Application->Title(), TBoxIcon::Stop);
         }
         initial = chosen;
     }

@@ -121,6 +121,19 @@ TEST_F(CatalogueFolder, AFolderThatCannotBeMadeIsNamedByItsAbsolutePath)
     EXPECT_EQ(std::filesystem::current_path(), dir_.Root());
 }
 
+TEST_F(CatalogueFolder, AFolderWhoseNameWindows1251CannotHoldIsNamedAndNotEntered)
+{
+    ScopedEnvironment data("XDG_DATA_HOME", (dir_.Root() / "\xE6\x95\xB0").c_str());  // a CJK letter in UTF-8
+    try {
+        EnterStartFolder(TStartFolder::UserCatalogue);
+        FAIL() << "entered";
+    } catch (const Exception& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("Cannot use the catalogue folder " + dir_.Root().string()));
+        EXPECT_THAT(error.Message(), HasSubstr("component-suite/catalogue"));
+    }
+    EXPECT_EQ(std::filesystem::current_path(), dir_.Root());
+}
+
 TEST_F(CatalogueFolder, ACatalogueNotOpenedIsToldWithTheFolderAndHowToMakeOne)
 {
     const std::string told = CatalogueNotOpened(Exception("Cannot open table ./Names.dbf: No such file or directory"));

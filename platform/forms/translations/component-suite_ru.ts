@@ -431,5 +431,13 @@
         <source>Cannot enter directory %1: %2</source>
         <translation>Не удаётся перейти в папку %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot use the catalogue folder %1: %2</source>
+        <translation>Нельзя использовать папку каталога %1: %2</translation>
+    </message>
+    <message>
+        <source>%1. Choose another file.</source>
+        <translation>%1. Выберите другой файл.</translation>
+    </message>
 </context>
 </TS>

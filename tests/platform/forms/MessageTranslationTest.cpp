@@ -127,6 +127,8 @@ TEST(MessageTranslation, AMessageIsTranslatedWithItsPartsAndTheRestStaysAsItIs)
         {"a part given twice that differs",
          "The class catalogue in /c cannot be opened (x): run MakeCatalogue /d to make one there",
          "The class catalogue in /c cannot be opened (x): run MakeCatalogue /d to make one there"},
+        {"the file dialog's refusal", "Windows-1251 cannot hold the character U+4E2D. Choose another file.",
+         "Windows-1251 не может содержать символ U+4E2D. Выберите другой файл."},
         {"the conversion error's fixed text", "Invalid variant type conversion", "Invalid variant type conversion"},
         {"a system text", "Инсталляция невозможна!", "Инсталляция невозможна!"},
         {"no template", "Something else: its header", "Something else: its header"},
