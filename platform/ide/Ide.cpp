@@ -34,7 +34,7 @@ Ide::~Ide()
 
 void Ide::Start()
 {
-    window_->show();
+    window_->ShowOnScreen();
     experts_.LoadRegistered(services_);
 }
 

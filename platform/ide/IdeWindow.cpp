@@ -74,6 +74,14 @@ IdeWindow::IdeWindow() : editor_(new ModuleTabs(this)), messages_(new QListWidge
     connect(editor_, &QTabWidget::currentChanged, this, &IdeWindow::ShowCurrentModuleInCaption);
 }
 
+void IdeWindow::ShowOnScreen()
+{
+    if (screen()->availableGeometry().contains(geometry()))
+        show();
+    else
+        showMaximized();
+}
+
 void IdeWindow::BuildMenus()
 {
     menuBar()->setNativeMenuBar(false);  // the experts' items must be in this window's own menu

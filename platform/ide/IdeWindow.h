@@ -17,6 +17,11 @@ class IdeWindow : public QMainWindow {
 public:
     IdeWindow();
 
+    // Shown at its first size over the middle of the screen, or maximised where
+    // that size does not fit the screen's free area (a small or scaled screen),
+    // so that the window manager keeps its title bar and menu on the screen.
+    void ShowOnScreen();
+
     // Opens the module, or reports in the messages pane why it cannot (false).
     bool OpenModule(const std::string& fileName);
     void ReportMessage(const QString& text);

@@ -18,8 +18,8 @@ public:
     void __fastcall SetStyle(TWidgetStyle Value);
     void Place( int Left, int Top, int Width, int Height);
 __published:
-    __property OnChange;
-    __property Caption;
+    __property Style;
+    __property Align;
     __property int Count={read=FCount, write=FCount};
 };
 //---------------------------------------------------------------------------
