@@ -1,22 +1,31 @@
 // The wizard used as a user would on each component class of the sample
-// header, imported as a scanner that reads what the header declares gives it:
+// header, imported as the scanner reads it:
 // every offered method and property moved, a new method with two arguments and
 // a new property composed, OK; the two files that it writes compile against the
 // stand-in class library, their property lines checked apart.
+#include <algorithm>
 #include <filesystem>
 
 #include "catalogue/CatalogueTables.h"
+#include "scanner/ClassScanner.h"
 #include "tests/Expert/wizard/WizardFixture.h"
 #include "tests/Expert/writer/StandIn.h"
 
 namespace {
 
+// Every class of the sample header, as MakeCatalogue imports them.
 std::vector<TCatalogueClass> SampleCatalogue()
 {
     std::vector<TCatalogueClass> classes;
-    for (const TSampleClass& sampleClass : SampleComponentClasses())
-        classes.push_back({sampleClass.Name, sampleClass.Methods, sampleClass.Properties});
+    for (const THeaderClass& headerClass : ReadHeaderClasses(SAMPLE_HEADER))
+        classes.push_back({headerClass.Name, Items(headerClass.Methods), Items(headerClass.Properties)});
     return classes;
+}
+
+int IndexOf(const TStrings& items, const std::string& text)
+{
+    const TTexts texts = Items(items);
+    return static_cast<int>(std::find(texts.begin(), texts.end(), text) - texts.begin());
 }
 
 }  // namespace
@@ -66,7 +75,7 @@ TEST_F(WizardOnTheSample, AComponentOnEachComponentClassWithEveryMemberPickedCom
         for (const char* written : {"MyComp.cpp", "MyComp.h"})
             std::filesystem::remove(dir_.Path(written));
         CreateDialogs();
-        PickBaseClass(static_cast<int>(i));
+        PickBaseClass(IndexOf(*dialog_->ComboBox1->Items, classes[i].Name));
         ASSERT_EQ(dialog_->ComboBox1->Text(), classes[i].Name);
         MoveAll(dialog_->ListBox1, dialog_->Button3);
         MoveAll(dialog_->ListBox3, dialog_->Button6);
