@@ -22,7 +22,7 @@ void WritePublicMethods(TextModeWriter& out, const std::string& className, const
 {
     out.WriteLine(std::string(kMemberIndent) + "__fastcall " + className + "(TComponent* Owner);");
     for (const std::string& item : methodItems)
-        out.WriteLine(std::string(kMemberIndent) + MethodDeclaration(item));
+        out.WriteLine(std::string(kMemberIndent) + RedeclaredMethod(item));
 }
 
 }  // namespace

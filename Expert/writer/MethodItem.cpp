@@ -288,7 +288,7 @@ std::string MethodDefinition(const std::string& className, const std::string& it
            DefinitionTail(Between(text, parts.ParametersEnd, parts.DeclarationEnd));
 }
 
-std::string MethodDeclaration(const std::string& item)
+std::string RedeclaredMethod(const std::string& item)
 {
     const std::string_view text = item;
     const TMethodParts parts = FindMethodParts(text);

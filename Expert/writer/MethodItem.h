@@ -20,4 +20,4 @@ bool IsLifetimeMethod(const std::string& item, const std::string& className);
 std::string MethodDefinition(const std::string& className, const std::string& item);
 
 // The item without its "= 0": the new class implements what it redeclares.
-std::string MethodDeclaration(const std::string& item);
+std::string RedeclaredMethod(const std::string& item);
