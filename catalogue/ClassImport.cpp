@@ -7,11 +7,11 @@
 //
 // The commit point spans the three files. The classes of a turn are applied
 // to the three tables hidden and counted, a batch at a time, put on the disk,
-// then the members are shown and the Names.dbf records last: a class whose Names.dbf record is not
-// shown is there for no reader, and its number is the count plus one. What an
-// interrupted import left of its members (shown under numbers above the last
-// committed class) the next importer cuts off under the three locks, before
-// it hands out that number again.
+// then the members are shown and the Names.dbf records last: a class whose
+// Names.dbf record is not shown is there for no reader, and its number is the
+// count plus one. What an interrupted import left of its members (shown under
+// numbers above the last committed class) the next importer cuts off under
+// the three locks, before it hands out that number again.
 #include "catalogue/ClassImport.h"
 
 #include <thread>

@@ -234,3 +234,21 @@ TEST_F(ConcurrentImport, ImportersBesideAnImportRunEachGetTheirTurn)
         EXPECT_EQ(MembersOf(scan, className), ExpectedMembers(className)) << kRunWorker << "/" << index;
     }
 }
+
+// A run's turn ends, committing its classes and letting the locks go for the
+// importers waiting, well before a waiting importer's limit has passed.
+TEST_F(ConcurrentImport, AnImportRunEndsItsTurnWithinHalfAWaitingImportersLimit)
+{
+    TImportRun run(Catalogue);
+    TRefusals refused;
+    run.ImportClass(ListOf({"TFirstTurn"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record());
+    std::this_thread::sleep_for(TTable::kAppendLockWait / 2);
+    run.ImportClass(ListOf({"TNextTurn"}), 0, ListOf({"Caption"}), ListOf({}), refused.Record());
+    EXPECT_THAT(refused.Reasons(), IsEmpty());
+    EXPECT_EQ(run.Stored(), 1u);
+    TViewerTables reader;
+    reader.Open();
+    EXPECT_EQ(FindClassId(reader.Catalogue, "TFirstTurn"), "1");
+    run.Finish(refused.Record());
+    EXPECT_EQ(FindClassId(reader.Catalogue, "TNextTurn"), "2");
+}
