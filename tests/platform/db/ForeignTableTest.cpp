@@ -50,6 +50,17 @@ const Variant kVariants[] = {
     {0x30, 126, 0xC9, true, 0},  {0x31, 126, 0x00, false, 0}, {0x32, 26, 0xC9, true, 0},
 };
 
+// One record appended whose only field set is Name, as the catalogue's Names table takes one.
+void AppendName(const std::string& path, const std::string& name)
+{
+    TTable table;
+    table.TableName = path;
+    table.Open();
+    table.Append();
+    table.FieldByName("Name")->SetAsString(name);
+    table.Post();
+}
+
 Texts Scan(TTable& table, const std::string& field)
 {
     Texts texts;
@@ -134,15 +145,8 @@ TEST(DbForeignTables, LeaveEveryFieldTheyDoNotSetEmptyInItsOwnType)
                       {"BORN", 'D', 8, kNullable},
                       {"_NullFlags", '0', 1, kSystemBinary}};
     TempDir dir;
-    std::string path = dir.Write("Names.dbf", foreign.Bytes());
-    {
-        TTable table;
-        table.TableName = path;
-        table.Open();
-        table.Append();
-        table.FieldByName("Name")->SetAsString("TNew");
-        table.Post();
-    }
+    const std::string path = dir.Write("Names.dbf", foreign.Bytes());
+    AppendName(path, "TNew");
     const std::string nullFlags(1, 0x02 | 0x04);  // CODE and BORN null, NAME set
     const std::string expected =
         " TNew      " + std::string(4 + 8 + 8 + 8 + 4, '\0') + std::string(5 + 5 + 8, ' ') + nullFlags + "\x1A";
@@ -162,15 +166,8 @@ TEST(DbForeignTables, PlaceTheNullBitOfAVariableLengthFieldAfterItsLengthBit)
                       {"CODE", 'C', 5, kNullable},
                       {"_NullFlags", '0', 1, kSystemBinary}};
     TempDir dir;
-    std::string path = dir.Write("Names.dbf", foreign.Bytes());
-    {
-        TTable table;
-        table.TableName = path;
-        table.Open();
-        table.Append();
-        table.FieldByName("Name")->SetAsString("TNew");
-        table.Post();
-    }
+    const std::string path = dir.Write("Names.dbf", foreign.Bytes());
+    AppendName(path, "TNew");
     // bit 0 NAME's null bit, cleared; bit 1 NOTE's length bit; bit 2 its null
     // bit; bit 3 CODE's.
     const std::string nullFlags(1, 0x04 | 0x08);
