@@ -115,7 +115,8 @@ TEST(MessageTranslation, AMessageIsTranslatedWithItsPartsAndTheRestStaysAsItIs)
          "Registry file \"/home/u/.config/r.reg\" cannot be parsed: line 3: expected a quoted text at column 5",
          "Файл реестра \"/home/u/.config/r.reg\" не удаётся разобрать: строка 3: ожидается текст в кавычках в "
          "столбце 5"},
-        {"the template with the most literal text wins",
+        {"the template with the most literal text wins", "expected a hex number", "ожидается шестнадцатеричное число"},
+        {"a refusal of four parts",
          "Cannot append to table T.dbf: its header counts 5 records but the file holds 2 more records and 3 bytes "
          "after them; another program wrote them, or the file is damaged",
          "Нельзя добавить запись в таблицу T.dbf: по заголовку записей 5, а в файле за ними ещё записей 2 и байтов 3; "
