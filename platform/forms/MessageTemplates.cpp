@@ -55,14 +55,17 @@ const std::vector<const char*>& MessageTemplates()
         QT_TRANSLATE_NOOP("Message", "no space left on the device"),
         QT_TRANSLATE_NOOP("Message", "the file-size limit is reached"),
         QT_TRANSLATE_NOOP("Message", "Table %1 was changed by another program; open it again"),
-        QT_TRANSLATE_NOOP("Message", "Table %1 has no record %2"),
         QT_TRANSLATE_NOOP("Message", "Cannot append to table %1: the file is read-only"),
         QT_TRANSLATE_NOOP("Message", "Cannot append to table %1: it holds the most records a dBase file can"),
-        QT_TRANSLATE_NOOP("Message", "Cannot append to table %1: its header counts %2 records but the file holds %3"),
+        QT_TRANSLATE_NOOP(
+            "Message",
+            "Cannot append to table %1: its header counts %2 records but the file holds %3 whole records and %4 bytes of the next; the file is damaged"),
         QT_TRANSLATE_NOOP(
             "Message",
             "Cannot append to table %1: its header counts %2 records but the file holds %3 more records and %4 bytes after them; another program wrote them, or the file is damaged"),
         QT_TRANSLATE_NOOP("Message", "Cannot cut table %1 back to its %2 records: %3"),
+        QT_TRANSLATE_NOOP("Message", "Cannot write table %1 to the disk: %2"),
+        QT_TRANSLATE_NOOP("Message", "Table %1 is not locked for appending"),
 
         // The registry
         QT_TRANSLATE_NOOP("Message", "Registry file %1 %2: %3"),
@@ -93,6 +96,8 @@ const std::vector<const char*>& MessageTemplates()
         QT_TRANSLATE_NOOP("Message", "a key has no closing bracket"),
         QT_TRANSLATE_NOOP("Message", "a key deletion has no place in a kept registry"),
         QT_TRANSLATE_NOOP("Message", "a key lies outside %1"),
+        QT_TRANSLATE_NOOP("Message", "a key name of %1 bytes, longer than a name may be (%2)"),
+        QT_TRANSLATE_NOOP("Message", "a value name of %1 bytes, longer than a name may be (%2)"),
         QT_TRANSLATE_NOOP("Message", "%1 at column %2"),
         QT_TRANSLATE_NOOP("Message", "expected %1"),
         QT_TRANSLATE_NOOP("Message", "unexpected text after the value"),
@@ -108,6 +113,8 @@ const std::vector<const char*>& MessageTemplates()
         QT_TRANSLATE_NOOP("Message", "Root key %1 is not kept on this machine"),
         QT_TRANSLATE_NOOP("Message", "Invalid registry key name \"%1\""),
         QT_TRANSLATE_NOOP("Message", "Invalid data type for '%1'"),
+        QT_TRANSLATE_NOOP("Message", "The value '%1' holds %2 bytes, more than the registry takes (%3)"),
+        QT_TRANSLATE_NOOP("Message", "The value name '%1' holds %2 bytes, more than the registry takes (%3)"),
 
         // Texts, files and the form layer
         QT_TRANSLATE_NOOP("Message", "List index out of bounds (%1)"),
@@ -122,7 +129,7 @@ const std::vector<const char*>& MessageTemplates()
         QT_TRANSLATE_NOOP("Message", "Unknown error"),
         QT_TRANSLATE_NOOP("Message", "%1. Choose another file."),
 
-        // The catalogue's folder
+        // The catalogue's folder and its tables
         QT_TRANSLATE_NOOP("Message",
                           "The class catalogue in %1 cannot be opened (%2): run MakeCatalogue %1 to make one there"),
         QT_TRANSLATE_NOOP("Message",
@@ -131,6 +138,8 @@ const std::vector<const char*>& MessageTemplates()
         QT_TRANSLATE_NOOP("Message", "Not a directory: %1"),
         QT_TRANSLATE_NOOP("Message", "Cannot use the catalogue folder %1: %2"),
         QT_TRANSLATE_NOOP("Message", "Cannot enter directory %1: %2"),
+        QT_TRANSLATE_NOOP("Message", "Table %1 is a loop of symbolic links"),
+        QT_TRANSLATE_NOOP("Message", "Table %1 is a symbolic link to a missing file: %2"),
     };
     return templates;
 }

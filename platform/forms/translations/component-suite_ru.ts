@@ -180,10 +180,6 @@
         <translation>Таблица %1 изменена другой программой; откройте её снова</translation>
     </message>
     <message>
-        <source>Table %1 has no record %2</source>
-        <translation>В таблице %1 нет записи %2</translation>
-    </message>
-    <message>
         <source>Cannot append to table %1: the file is read-only</source>
         <translation>Нельзя добавить запись в таблицу %1: файл доступен только для чтения</translation>
     </message>
@@ -192,8 +188,8 @@
         <translation>Нельзя добавить запись в таблицу %1: в ней уже столько записей, сколько вмещает файл dBase</translation>
     </message>
     <message>
-        <source>Cannot append to table %1: its header counts %2 records but the file holds %3</source>
-        <translation>Нельзя добавить запись в таблицу %1: по заголовку записей %2, а в файле %3</translation>
+        <source>Cannot append to table %1: its header counts %2 records but the file holds %3 whole records and %4 bytes of the next; the file is damaged</source>
+        <translation>Нельзя добавить запись в таблицу %1: по заголовку записей %2, а в файле целых записей %3 и байтов следующей %4; файл повреждён</translation>
     </message>
     <message>
         <source>Cannot append to table %1: its header counts %2 records but the file holds %3 more records and %4 bytes after them; another program wrote them, or the file is damaged</source>
@@ -202,6 +198,14 @@
     <message>
         <source>Cannot cut table %1 back to its %2 records: %3</source>
         <translation>Не удаётся обрезать таблицу %1 до её записей (%2): %3</translation>
+    </message>
+    <message>
+        <source>Cannot write table %1 to the disk: %2</source>
+        <translation>Не удаётся записать таблицу %1 на диск: %2</translation>
+    </message>
+    <message>
+        <source>Table %1 is not locked for appending</source>
+        <translation>Таблица %1 не заблокирована для добавления</translation>
     </message>
     <message>
         <source>Registry file %1 %2: %3</source>
@@ -312,6 +316,14 @@
         <translation>ключ лежит вне %1</translation>
     </message>
     <message>
+        <source>a key name of %1 bytes, longer than a name may be (%2)</source>
+        <translation>имя ключа длиннее допустимого: байтов %1 (не более %2)</translation>
+    </message>
+    <message>
+        <source>a value name of %1 bytes, longer than a name may be (%2)</source>
+        <translation>имя значения длиннее допустимого: байтов %1 (не более %2)</translation>
+    </message>
+    <message>
         <source>%1 at column %2</source>
         <translation>%1 в столбце %2</translation>
     </message>
@@ -372,6 +384,14 @@
         <translation>Недопустимый тип данных для &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>The value &apos;%1&apos; holds %2 bytes, more than the registry takes (%3)</source>
+        <translation>В значении &apos;%1&apos; байтов %2, больше, чем вмещает реестр (%3)</translation>
+    </message>
+    <message>
+        <source>The value name &apos;%1&apos; holds %2 bytes, more than the registry takes (%3)</source>
+        <translation>В имени значения &apos;%1&apos; байтов %2, больше, чем вмещает реестр (%3)</translation>
+    </message>
+    <message>
         <source>List index out of bounds (%1)</source>
         <translation>Индекс списка вне границ (%1)</translation>
     </message>
@@ -412,6 +432,10 @@
         <translation>Неизвестная ошибка</translation>
     </message>
     <message>
+        <source>%1. Choose another file.</source>
+        <translation>%1. Выберите другой файл.</translation>
+    </message>
+    <message>
         <source>The class catalogue in %1 cannot be opened (%2): run MakeCatalogue %1 to make one there</source>
         <translation>Каталог классов в %1 не удаётся открыть (%2): создайте его там командой MakeCatalogue %1</translation>
     </message>
@@ -428,16 +452,20 @@
         <translation>Не папка: %1</translation>
     </message>
     <message>
-        <source>Cannot enter directory %1: %2</source>
-        <translation>Не удаётся перейти в папку %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot use the catalogue folder %1: %2</source>
         <translation>Нельзя использовать папку каталога %1: %2</translation>
     </message>
     <message>
-        <source>%1. Choose another file.</source>
-        <translation>%1. Выберите другой файл.</translation>
+        <source>Cannot enter directory %1: %2</source>
+        <translation>Не удаётся перейти в папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Table %1 is a loop of symbolic links</source>
+        <translation>Таблица %1 является замкнутой цепочкой символических ссылок</translation>
+    </message>
+    <message>
+        <source>Table %1 is a symbolic link to a missing file: %2</source>
+        <translation>Таблица %1 является символической ссылкой на несуществующий файл: %2</translation>
     </message>
 </context>
 </TS>

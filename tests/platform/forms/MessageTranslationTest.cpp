@@ -2,25 +2,39 @@
 // language: every listed template has a Russian translation with the same
 // parts; a message is translated with its parts, the C library's reason in
 // the user's language, and whatever matches no template (the system's own
-// texts, the conversion error's fixed English) is shown as it is.
+// texts, the conversion error's fixed English) is shown as it is; the real
+// failures of the layers below are shown without English.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "catalogue/CatalogueFolder.h"
+#include "platform/db/CreateTable.h"
 #include "platform/db/Table.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/QtText.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/MessageTemplates.h"
 #include "platform/forms/MessageTranslation.h"
 #include "platform/forms/ScriptedPresenter.h"
+#include "platform/forms/StringGrid.h"
+#include "platform/registry/RegSyntax.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Exception.h"
+#include "platform/text/FileName.h"
+#include "platform/text/Strings.h"
+#include "platform/text/SystemError.h"
+#include "platform/text/TextFile.h"
+#include "tests/platform/db/DbfBuilder.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/RussianLocale.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -65,23 +79,135 @@ QString WithoutParts(const char* source)
     return QString::fromUtf8(source).remove(QRegularExpression(QStringLiteral("%[1-9]")));
 }
 
-// What the general error report shows for the exception that act throws, in a
-// child that speaks Russian; kNoRussian where the locale is missing.
+// What the general error report shows for the exception that act throws.
+std::string Reported(const std::function<void()>& act)
+{
+    TScriptedPresenter script;
+    try {
+        act();
+        return "no error";
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+    return script.Boxes().at(0).Text;
+}
+
+// The same in a child that speaks Russian; kNoRussian where the locale is missing.
 std::pair<int, std::string> ReportedInRussian(const std::function<void()>& act)
 {
     return RunInChild([&]() -> std::string {
         if (!SpeakRussian())
             _exit(kNoRussian);
         TRussianMessages russian;
-        TScriptedPresenter script;
-        try {
-            act();
-            return "no error";
-        } catch (const std::exception& error) {
-            Application->ShowException(error);
-        }
-        return script.Boxes().at(0).Text;
+        return Reported(act);
     });
+}
+
+// The names that the real failures below carry in Latin letters: the table,
+// its one field N and the folders under the test's own; the rest are Russian.
+constexpr const char* kTable = "Names.dbf";
+constexpr const char* kField = "N";
+constexpr const char* kUnnamableFolder = "\xE6\x95\xB0";  // a CJK letter in UTF-8
+constexpr const char* kDataFolder = "data";
+constexpr const char* kRegistryFile = "config/component-suite/HKEY_CURRENT_USER.reg";
+
+std::filesystem::path CatalogueFolder(const std::filesystem::path& data)
+{
+    return data / "component-suite/catalogue";
+}
+
+// The table of the field N in the current directory, opened.
+void OpenTable(TTable& table)
+{
+    table.DatabaseName = ".\\";
+    table.TableName = kTable;
+    table.Open();
+}
+
+// Without the end mark, so that what a case adds follows the last record.
+TForeignTable Records(int count)
+{
+    TForeignTable table;
+    table.Fields = {{kField, 'C', 1}};
+    for (int i = 0; i < count; ++i)
+        table.Records.push_back(table.Record({"1"}));
+    table.EndMarker = false;
+    return table;
+}
+
+// A table that counts three records and holds whole ones and a part of the next.
+void WriteThreeRecordsCut(const TempDir& dir, std::size_t whole, std::size_t ofTheNext)
+{
+    const TForeignTable three = Records(3);
+    dir.Write(kTable, three.Bytes().substr(0, three.HeaderLength() + whole * three.RecordLength() + ofTheNext));
+}
+
+void PostOne()
+{
+    TTable table;
+    OpenTable(table);
+    table.Append();
+    table.FieldByName(kField)->SetAsString("2");
+    table.Post();
+}
+
+void WriteRegistry(const TempDir& dir, const std::string& text)
+{
+    std::filesystem::create_directories((dir.Root() / kRegistryFile).parent_path());
+    dir.Write(kRegistryFile, "REGEDIT4\r\n\r\n" + text);
+}
+
+void EnterUserCatalogue(const TempDir& dir, const std::string& linkTarget)
+{
+    const std::filesystem::path folder = CatalogueFolder(dir.Root() / kDataFolder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(ToFileSystemName(linkTarget), folder / kTable);
+    EnterStartFolder(TStartFolder::UserCatalogue);
+}
+
+std::vector<std::string> LatinWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + ' ') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            word += c;
+            continue;
+        }
+        if (word.size() > 1)
+            words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+// The Latin words of the shown text that are neither a name, a system reason
+// nor one that a translation keeps (dBase, HOME, MakeCatalogue, ...).
+std::set<std::string> UntranslatedWords(std::string shown, const TempDir& dir, const QTranslator& russian)
+{
+    std::vector<std::string> allowed = {
+        (dir.Root() / kRegistryFile).string(),
+        CatalogueFolder(dir.Root() / kDataFolder).string(),
+        FileSystemNameForMessage(CatalogueFolder(dir.Root() / kUnnamableFolder).string()),
+        dir.Root().string(),
+        kTable,
+    };
+    for (int error = 1; error <= EHWPOISON; ++error)
+        allowed.push_back(SystemErrorText(error));
+    std::ranges::sort(allowed, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const std::string& name : allowed) {
+        for (std::size_t at; (at = shown.find(name)) != std::string::npos;)
+            shown.erase(at, name.size());
+    }
+    std::set<std::string> translationWords;
+    for (const char* source : MessageTemplates())
+        for (const std::string& word : LatinWords(ToCp1251(russian.translate(kMessageContext, source))))
+            translationWords.insert(word);
+    std::set<std::string> left;
+    for (const std::string& word : LatinWords(shown))
+        if (!translationWords.contains(word))
+            left.insert(word);
+    return left;
 }
 
 }  // namespace
@@ -115,7 +241,8 @@ TEST(MessageTranslation, AMessageIsTranslatedWithItsPartsAndTheRestStaysAsItIs)
          "Registry file \"/home/u/.config/r.reg\" cannot be parsed: line 3: expected a quoted text at column 5",
          "Файл реестра \"/home/u/.config/r.reg\" не удаётся разобрать: строка 3: ожидается текст в кавычках в "
          "столбце 5"},
-        {"the template with the most literal text wins",
+        {"the template with the most literal text wins", "expected a hex number", "ожидается шестнадцатеричное число"},
+        {"a refusal of four parts",
          "Cannot append to table T.dbf: its header counts 5 records but the file holds 2 more records and 3 bytes "
          "after them; another program wrote them, or the file is damaged",
          "Нельзя добавить запись в таблицу T.dbf: по заголовку записей 5, а в файле за ними ещё записей 2 и байтов 3; "
@@ -189,4 +316,135 @@ TEST(MessageTranslation, TheSystemsMessageBoxShowsAnEngineMessageAmongItsTextsIn
     EXPECT_EQ(script.Boxes()[0].Text, "Нельзя сохранить запись в таблице ./Names.dbf: запись не добавляется");
     EXPECT_EQ(script.Boxes()[0].Caption, "Error");
     EXPECT_EQ(script.Boxes()[1].Text, "Мастер успешно сынсталлирован!");
+}
+
+// A real failure of each layer below, as the report shows it on a Russian
+// desktop: nothing in English is left but names and the system's reasons, so
+// that a message added without its template, or changed from it, shows here.
+TEST(MessageTranslation, TheRealFailuresOfTheLayersBelowAreReportedWithoutEnglish)
+{
+    const std::string tooLong(kMaxRegistryText + 1, 'я');
+    const struct {
+        const char* name;
+        std::function<void(const TempDir&)> provoke;
+    } cases[] = {
+        {"a missing table", [](const TempDir&) { PostOne(); }},
+        {"a header counting records the file lacks",
+         [](const TempDir& dir) {
+             WriteThreeRecordsCut(dir, 0, 1);
+             PostOne();
+         }},
+        {"an append to a table whose last record was cut off",
+         [](const TempDir& dir) {
+             WriteThreeRecordsCut(dir, 2, 1);
+             PostOne();
+         }},
+        {"an append to a table with bytes past its count",
+         [](const TempDir& dir) {
+             TForeignTable table = Records(1);
+             const std::string past = table.Record({"9"}) + "xyz";
+             dir.Write(kTable, table.Bytes() + past);
+             PostOne();
+         }},
+        {"a text longer than its field",
+         [](const TempDir&) {
+             CreateDBaseTable(kTable, {{kField, 1}});
+             TTable table;
+             OpenTable(table);
+             table.Append();
+             table.FieldByName(kField)->SetAsString("12");
+         }},
+        {"a field that the table lacks",
+         [](const TempDir&) {
+             CreateDBaseTable(kTable, {{kField, 1}});
+             TTable table;
+             OpenTable(table);
+             table.FieldByName("Нет");
+         }},
+        {"a post with no record appended",
+         [](const TempDir&) {
+             CreateDBaseTable(kTable, {{kField, 1}});
+             TTable table;
+             OpenTable(table);
+             table.Post();
+         }},
+        {"the append lock asked after but not held",
+         [](const TempDir&) {
+             CreateDBaseTable(kTable, {{kField, 1}});
+             TTable table;
+             OpenTable(table);
+             table.AppendWasInterrupted();
+         }},
+        {"a new table with a field without a name",
+         [](const TempDir&) {
+             CreateDBaseTable(kTable, {{"", 1}});
+         }},
+        {"a key name with an empty part", [](const TempDir&) { TRegistry().OpenKey("Ключ\\\\Путь", false); }},
+        {"a value too long",
+         [&](const TempDir&) {
+             TRegistry registry;
+             registry.OpenKey("Ключ", true);
+             registry.WriteString("Путь", tooLong);
+         }},
+        {"a value name too long", [&](const TempDir&) { TRegistry().WriteString(tooLong, "Путь"); }},
+        {"a value of another type read as a text",
+         [](const TempDir& dir) {
+             WriteRegistry(dir, "[HKEY_CURRENT_USER\\Ключ]\r\n\"Путь\"=dword:00000001\r\n");
+             TRegistry registry;
+             registry.OpenKey("Ключ", false);
+             registry.ReadString("Путь");
+         }},
+        {"a key name too long in the registry file",
+         [&](const TempDir& dir) {
+             WriteRegistry(dir, "[HKEY_CURRENT_USER\\" + tooLong + "]\r\n");
+             TRegistry().OpenKey("Ключ", false);
+         }},
+        {"a value name too long in the registry file",
+         [&](const TempDir& dir) {
+             WriteRegistry(dir, "[HKEY_CURRENT_USER\\Ключ]\r\n\"" + tooLong + "\"=\"\"\r\n");
+             TRegistry().OpenKey("Ключ", false);
+         }},
+        {"a list index out of bounds", [](const TempDir&) { TStringList().Strings(3); }},
+        {"a grid cell out of range",
+         [](const TempDir&) {
+             TForm form(nullptr, "Form1");
+             (new TStringGrid(&form, "StringGrid1"))->Cells(99, 99);
+         }},
+        {"a character that Windows-1251 cannot hold", [](const TempDir&) { ToCp1251(QString(QChar(0x4E2D))); }},
+        {"a file name that is not UTF-8", [](const TempDir&) { FromFileSystemName("\x81"); }},
+        {"a file that cannot be created", [](const TempDir&) { TextModeWriter("Нет/Файл"); }},
+        {"a catalogue folder that cannot be made",
+         [](const TempDir& dir) {
+             dir.Write(kDataFolder, "");
+             EnterStartFolder(TStartFolder::UserCatalogue);
+         }},
+        {"a catalogue folder that Windows-1251 cannot name",
+         [](const TempDir& dir) {
+             ScopedEnvironment data("XDG_DATA_HOME", (dir.Root() / kUnnamableFolder).c_str());
+             EnterStartFolder(TStartFolder::UserCatalogue);
+         }},
+        {"a catalogue table that is a loop of links", [](const TempDir& dir) { EnterUserCatalogue(dir, kTable); }},
+        {"a catalogue table that links to nothing", [](const TempDir& dir) { EnterUserCatalogue(dir, "Нет"); }},
+        {"a catalogue that cannot be opened",
+         [](const TempDir&) {
+             try {
+                 TTable table;
+                 OpenTable(table);
+             } catch (const EDatabaseError& error) {
+                 throw Exception(CatalogueNotOpened(error));
+             }
+         }},
+    };
+    const std::unique_ptr<QTranslator> translations = SuiteTranslator(kRussian);
+    ASSERT_NE(translations, nullptr);
+    TRussianMessages russian;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ScopedCurrentDirectory inDir(dir.Root());
+        ScopedEnvironment config("XDG_CONFIG_HOME", (dir.Root() / "config").c_str());
+        ScopedEnvironment data("XDG_DATA_HOME", (dir.Root() / kDataFolder).c_str());
+        const std::string shown = Reported([&] { c.provoke(dir); });
+        EXPECT_EQ(UntranslatedWords(shown, dir, *translations), std::set<std::string>()) << shown;
+    }
 }
