@@ -93,12 +93,13 @@ std::string MethodDeclaration(std::string_view method)
     return std::string(method.substr(0, end)) + ';';
 }
 
-void AddMember(const char* statement, MemberTokens& tokens, TStrings& properties, TStrings& methods)
+void AddMember(const char* statement, TStrings& properties, TStrings& methods)
 {
-    const std::size_t offset = NextToken(statement, tokens.first);
-    if (tokens.first == kTypedefKeyword || tokens.first == kExternKeyword)
+    std::string_view first;
+    const std::size_t offset = NextToken(statement, first);
+    if (first == kTypedefKeyword || first == kExternKeyword)
         return;
-    if (tokens.first == kPropertyKeyword) {
+    if (first == kPropertyKeyword) {
         const std::string_view name = PropertyName(statement + offset);
         if (!name.empty())
             properties.Add(std::string(name));
