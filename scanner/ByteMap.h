@@ -50,14 +50,15 @@ private:
     std::array<TBlockBits, kBlocks + 1> blocks_;  // and room for one past the last whole block, all bits set
 };
 
-// A walk through a map from each byte it finds to the next, holding the words
-// of the block it stands in: most bytes it finds lie in the same block.
+// A walk through a map from each byte it finds to the next, at the words of
+// the block it stands in: most bytes it finds lie in the same block, and a
+// step to the next block reads only the word of the kind it looks for.
 class TByteMap::TWalk {
 public:
     TWalk(const TByteMap& map, const unsigned char* from)
         : map_(&map),
           block_(static_cast<std::size_t>(from - map.begin_) / kBlock),
-          words_(map.blocks_[block_]),
+          words_(&map.blocks_[block_]),
           from_(~std::uint64_t{0} << (static_cast<std::size_t>(from - map.begin_) % kBlock))
     {
     }
@@ -67,12 +68,12 @@ public:
     template <Kind kind>
     const unsigned char* Find()
     {
-        std::uint64_t bits = words_[kind] & from_;
+        std::uint64_t bits = (*words_)[kind] & from_;
         // From the end on every bit is set, so the search stops there at the latest.
         while (bits == 0) {
-            words_ = map_->blocks_[++block_];
+            words_ = &map_->blocks_[++block_];
             from_ = ~std::uint64_t{0};
-            bits = words_[kind];
+            bits = (*words_)[kind];
         }
         const unsigned at = static_cast<unsigned>(std::countr_zero(bits));
         from_ = ~std::uint64_t{0} << at;
@@ -85,6 +86,6 @@ public:
 private:
     const TByteMap* map_;
     std::size_t block_;
-    TBlockBits words_;
+    const TBlockBits* words_;
     std::uint64_t from_;  // the bits of the block from the walk's place on
 };

@@ -27,9 +27,10 @@ bool ParseClassHead(const char* statement, std::string& name)
 {
     if (!MayOpenClass(statement))
         return false;
-    const std::size_t offset = NextToken(statement, name);
+    std::string_view first;
+    const std::size_t offset = NextToken(statement, first);
     const std::size_t length = std::strlen(statement);
-    if (name != kClassKeyword || statement[length - 1] != '{')
+    if (first != kClassKeyword || statement[length - 1] != '{')
         return false;
     name = ClassHeadName(std::string_view(statement + offset, length - 1 - offset));
     return !name.empty();

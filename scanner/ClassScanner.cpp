@@ -81,7 +81,7 @@ public:
             if (name_ == className_)
                 open_.Enter(reader.Depth(), &lists_);
         } else if (TMemberLists* lists = open_.ListsAt(reader.Depth())) {
-            AddMember(reader.Text(), tokens_, lists->Properties, lists->Methods);
+            AddMember(reader.Text(), lists->Properties, lists->Methods);
         }
     }
     const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
@@ -90,7 +90,6 @@ private:
     const char* className_;
     TMemberLists lists_;
     TOpenClasses<TMemberLists> open_;
-    MemberTokens tokens_;
     std::string name_;
 };
 
@@ -187,7 +186,7 @@ public:
                 waiting_.push_back({name_, members});
             HandOnReady();
         } else if (TMembers* members = open_.ListsAt(reader.Depth())) {
-            AddMember(reader.Text(), tokens_, members->Properties, members->Methods);
+            AddMember(reader.Text(), members->Properties, members->Methods);
         }
     }
     const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
@@ -271,7 +270,6 @@ private:
     std::deque<TWaiting> waiting_;  // listed, not yet handed on
     std::unordered_map<std::string, TMembers> members_;
     TOpenClasses<TMembers> open_;
-    MemberTokens tokens_;
     std::string name_;
     bool ended_ = false;
     bool stopped_ = false;

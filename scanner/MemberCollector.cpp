@@ -14,7 +14,17 @@ constexpr std::string_view kFastcall = "__fastcall";
 constexpr std::string_view kFriend = "friend";
 constexpr std::string_view kTypedefKeyword = "typedef";
 constexpr std::string_view kExternKeyword = "extern";
-constexpr std::string_view kPropertyNameEnds = "={[;";
+
+// What ends the words of a property's name: its value, its body, its index or its end.
+constexpr bool EndsPropertyName(char c)
+{
+    return c == '=' || c == '{' || c == '[' || c == ';';
+}
+
+constexpr bool IsIndirection(char c)
+{
+    return c == '*' || c == '&';
+}
 
 // The byte next to a word past any white space, or 0 at the text's end.
 unsigned char ByteBefore(std::string_view text, std::size_t at)
@@ -47,13 +57,13 @@ std::size_t ClosingParenthesis(std::string_view text, std::size_t open)
 
 std::string_view PropertyName(std::string_view declaration)
 {
-    const std::size_t end = declaration.find_first_of(kPropertyNameEnds);
-    if (end != std::string_view::npos && declaration[end] == '[')
+    const auto end = std::find_if(declaration.begin(), declaration.end(), EndsPropertyName);
+    if (end != declaration.end() && *end == '[')
         return {};
-    const std::string_view word = LastWord(declaration.substr(0, end));
-    if (word.empty() || word.back() == '*' || word.back() == '&')
+    const std::string_view word = LastWord({declaration.begin(), end});
+    if (word.empty() || IsIndirection(word.back()))
         return {};
-    return word.substr(word.find_first_not_of("*&"));
+    return {std::find_if_not(word.begin(), word.end(), IsIndirection), word.end()};
 }
 
 std::size_t FindMethodConvention(std::string_view statement)
@@ -83,12 +93,13 @@ std::string MethodDeclaration(std::string_view method)
     return std::string(method.substr(0, end)) + ';';
 }
 
-void AddMember(const char* statement, MemberTokens& tokens, TStrings& properties, TStrings& methods)
+void AddMember(const char* statement, TStrings& properties, TStrings& methods)
 {
-    const std::size_t offset = NextToken(statement, tokens.first);
-    if (tokens.first == kTypedefKeyword || tokens.first == kExternKeyword)
+    std::string_view first;
+    const std::size_t offset = NextToken(statement, first);
+    if (first == kTypedefKeyword || first == kExternKeyword)
         return;
-    if (tokens.first == kPropertyKeyword) {
+    if (first == kPropertyKeyword) {
         const std::string_view name = PropertyName(statement + offset);
         if (!name.empty())
             properties.Add(std::string(name));

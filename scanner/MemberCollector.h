@@ -28,15 +28,9 @@ std::size_t FindMethodConvention(std::string_view statement);
 // ';' in place of the body's '{'. Any other text is kept as it stands.
 std::string MethodDeclaration(std::string_view method);
 
-// A token buffer kept from statement to statement, so that collecting
-// allocates nothing once it has grown.
-struct MemberTokens {
-    std::string first;
-};
-
 // Appends what a statement of a class's own level declares: a property's name
 // or a method's declaration; "typedef" and "extern" statements declare nothing.
-void AddMember(const char* statement, MemberTokens& tokens, TStrings& properties, TStrings& methods);
+void AddMember(const char* statement, TStrings& properties, TStrings& methods);
 
 // The classes whose braces the statements read stand in, innermost last, each
 // with the lists its members go to. A class is left at the first statement

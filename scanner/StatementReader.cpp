@@ -18,21 +18,40 @@
 namespace {
 
 constexpr unsigned char kSpace = ' ';
-constexpr std::string_view kLabels[] = {"public:", "private:", "protected:", "__published:"};
+constexpr std::string_view kPublic = "public:";
+constexpr std::string_view kPrivate = "private:";
+constexpr std::string_view kProtected = "protected:";
+constexpr std::string_view kPublished = "__published:";
 constexpr std::ptrdiff_t kLabelUntold = -1;
+
+// The one label that the bytes from p may begin, told by its first bytes, or
+// empty; any label that p's first byte begins serves where p's bytes end there.
+std::string_view LabelBegunAt(const unsigned char* p, const unsigned char* end)
+{
+    if (*p == '_')
+        return kPublished;
+    if (*p != 'p')
+        return {};
+    if (end - p < 3)
+        return end - p == 2 && p[1] == 'r' ? kPrivate : kPublic;
+    if (p[1] == 'u')
+        return kPublic;
+    if (p[1] == 'r')
+        return p[2] == 'i' ? kPrivate : kProtected;
+    return {};
+}
 
 // The length of the access label that the bytes from p begin with, 0 when
 // they begin with none, or kLabelUntold when they end before it is told.
 std::ptrdiff_t LabelAt(const unsigned char* p, const unsigned char* end)
 {
-    if (p == end || (*p != 'p' && *p != '_'))  // what every label begins with
-        return p == end ? kLabelUntold : 0;
-    for (std::string_view label : kLabels) {
-        const std::size_t inHand = std::min(label.size(), static_cast<std::size_t>(end - p));
-        if (p[inHand - 1] == static_cast<unsigned char>(label[inHand - 1]) && std::memcmp(p, label.data(), inHand) == 0)
-            return inHand == label.size() ? static_cast<std::ptrdiff_t>(label.size()) : kLabelUntold;
-    }
-    return 0;
+    if (p == end)
+        return kLabelUntold;
+    const std::string_view label = LabelBegunAt(p, end);
+    const std::size_t inHand = std::min(label.size(), static_cast<std::size_t>(end - p));
+    if (label.empty() || std::memcmp(p, label.data(), inHand) != 0)
+        return 0;
+    return inHand == label.size() ? static_cast<std::ptrdiff_t>(label.size()) : kLabelUntold;
 }
 
 // White space but the line feed, and the byte 0 that reads as a space: what

@@ -16,9 +16,8 @@ size_t StepPastEnd(const char* text, size_t end, char* endChar)
     return text[end] == ',' || text[end] == '|' ? end + 1 : end;
 }
 
-}  // namespace
-
-std::size_t NextToken(const char* text, std::string& token, char* endChar)
+// Reads the token at the front of text into token and gives its end position.
+size_t ReadToken(const char* text, std::string_view& token)
 {
     size_t start = 0;
     while (text[start] != '\0' && IsSeparator(static_cast<unsigned char>(text[start])))
@@ -34,19 +33,34 @@ std::size_t NextToken(const char* text, std::string& token, char* endChar)
     for (; text[p] != '\0'; ++p) {
         const unsigned char c = static_cast<unsigned char>(text[p]);
         if (quoted ? c == kQuote : IsSeparator(c)) {
-            token.assign(text + start, p - start);
-            return StepPastEnd(text, quoted ? p + 1 : p, endChar);
+            token = std::string_view(text + start, p - start);
+            return quoted ? p + 1 : p;
         }
     }
 
     if (p == start) {  // nothing examined: an empty text, or an opening quote last
-        token.clear();
-        return StepPastEnd(text, 0, endChar);
+        token = {};
+        return 0;
     }
     // Cut by the end of the text: its last character stays out of the token.
     const size_t last = p - 1;
-    token.assign(text + start, last - start);
-    return StepPastEnd(text, last, endChar);
+    token = std::string_view(text + start, last - start);
+    return last;
+}
+
+}  // namespace
+
+std::size_t NextToken(const char* text, std::string& token, char* endChar)
+{
+    std::string_view read;
+    const std::size_t end = ReadToken(text, read);
+    token.assign(read);
+    return StepPastEnd(text, end, endChar);
+}
+
+std::size_t NextToken(const char* text, std::string_view& token)
+{
+    return StepPastEnd(text, ReadToken(text, token), nullptr);
 }
 
 std::string_view LastWord(std::string_view text)

@@ -19,6 +19,9 @@
 // of its last word.
 std::size_t NextToken(const char* text, std::string& token, char* endChar = nullptr);
 
+// The same, the token given as the part of text it is.
+std::size_t NextToken(const char* text, std::string_view& token);
+
 // Tab, line feed, vertical tab, form feed, carriage return and space; no other
 // byte, whatever the code page.
 constexpr bool IsWhiteSpace(unsigned char c)

@@ -1,6 +1,8 @@
 // The update count that every text list keeps, and the plain in-memory text list.
 #include "Strings.h"
 
+#include <utility>
+
 #include "Exception.h"
 
 void TStrings::BeginUpdate()
@@ -17,7 +19,12 @@ void TStrings::EndUpdate()
 
 int TStringList::Add(const std::string& text)
 {
-    items_.push_back(text);
+    return Add(std::string(text));
+}
+
+int TStringList::Add(std::string&& text)
+{
+    items_.push_back(std::move(text));
     return static_cast<int>(items_.size()) - 1;
 }
 

@@ -11,6 +11,8 @@ public:
     virtual ~TStrings() = default;
 
     virtual int Add(const std::string& text) = 0;  // gives the new item's index
+    // A text the caller is done with; a list that keeps its own copy takes it as any other.
+    virtual int Add(std::string&& text) { return Add(static_cast<const std::string&>(text)); }
     virtual int Count() const = 0;
     virtual std::string Strings(int index) const = 0;
     virtual void Clear() = 0;
@@ -44,6 +46,7 @@ private:
 class TStringList : public TStrings {
 public:
     int Add(const std::string& text) override;
+    int Add(std::string&& text) override;
     int Count() const override;
     std::string Strings(int index) const override;
     void Clear() override;

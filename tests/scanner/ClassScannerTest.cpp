@@ -284,8 +284,7 @@ TEST(AddMember, StoresAPropertyByNameAndAMethodAsItsDeclaration)
         SCOPED_TRACE(c.statement);
         TStringList properties;
         TStringList methods;
-        MemberTokens tokens;
-        AddMember(c.statement, tokens, properties, methods);
+        AddMember(c.statement, properties, methods);
         EXPECT_EQ(Items(properties), c.properties);
         EXPECT_EQ(Items(methods), c.methods);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scanner/Token.h"
@@ -55,6 +56,17 @@ TEST(NextToken, GivesTokenAndStepForEachText)
         std::string token = "left over";
         EXPECT_EQ(NextToken(c.text.c_str(), token), c.result);
         EXPECT_EQ(token, c.token);
+    }
+}
+
+TEST(NextToken, GivesTheSameTokenAsAPartOfTheText)
+{
+    for (const TokenCase& c : kTokenCases) {
+        SCOPED_TRACE("text: [" + c.text + "]");
+        std::string_view token = "left over";
+        EXPECT_EQ(NextToken(c.text.c_str(), token), c.result);
+        EXPECT_EQ(token, c.token);
+        EXPECT_TRUE(token.empty() || (token.data() >= c.text.data() && token.end() <= c.text.data() + c.text.size()));
     }
 }
 

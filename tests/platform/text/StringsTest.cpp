@@ -1,5 +1,10 @@
-// The plain text list keeps bytes and order, and refuses a bad index.
+// The plain text list keeps bytes and order, and refuses a bad index; a text
+// handed over and a text lent reach a list alike.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text/Exception.h"
 #include "platform/text/Strings.h"
@@ -18,4 +23,40 @@ TEST(TStringList, KeepsTextsInOrderWithTheirBytes)
     EXPECT_THROW(list.Strings(-1), Exception);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
+}
+
+namespace {
+
+// A list that, as a list control's items do, takes only lent texts.
+class TLentOnly : public TStrings {
+public:
+    int Add(const std::string& text) override
+    {
+        texts_.push_back(text);
+        return Count() - 1;
+    }
+    int Count() const override { return static_cast<int>(texts_.size()); }
+    std::string Strings(int index) const override { return texts_.at(static_cast<size_t>(index)); }
+    void Clear() override { texts_.clear(); }
+
+private:
+    std::vector<std::string> texts_;
+};
+
+}  // namespace
+
+TEST(TStrings, TakesHandedOverAndLentTextsAlike)
+{
+    TStringList plain;
+    TLentOnly lentOnly;
+    for (TStrings* list : {static_cast<TStrings*>(&plain), static_cast<TStrings*>(&lentOnly)}) {
+        const std::string lent = "\xc0 lent";
+        std::string handedOver = "handed over, longer than a short text is kept";
+        EXPECT_EQ(list->Add(lent), 0);
+        EXPECT_EQ(list->Add(std::move(handedOver)), 1);
+        ASSERT_EQ(list->Count(), 2);
+        EXPECT_EQ(list->Strings(0), "\xc0 lent");
+        EXPECT_EQ(lent, "\xc0 lent");
+        EXPECT_EQ(list->Strings(1), "handed over, longer than a short text is kept");
+    }
 }
