@@ -175,6 +175,8 @@ void TForm::SetBounds(int left, int top, int width, int height)
 // come, would have its inside put where its frame is to stand.
 void TForm::FitToFrame()
 {
+    if (IsFramed())
+        ownFrame_ = window_->frameGeometry().size() - window_->size();
     if (IsFramed() || !window_->testAttribute(Qt::WA_WState_Created))
         ApplyOuterSize();
 }
@@ -346,10 +348,16 @@ void TForm::SetOwnerWindow(QWidget* owner)
         return;
     QPoint place = window_->pos();
     window_->setParent(owner, flags);
+    MoveFrameTo(place);  // a window made anew, which knows no frame yet
+}
+
+// Qt moves a created window by its inside, which stands where its frame was
+// to stand while the window knows no frame: a title bar higher at each later
+// showing. The window system is told to put the frame there instead.
+void TForm::MoveFrameTo(const QPoint& place)
+{
     window_->move(place);
-    // A window made anew knows no frame yet: without this its inside, not its
-    // frame, would stand where the frame stood, a title bar higher at each showing.
-    if (QWindow* handle = window_->windowHandle())
+    if (QWindow* handle = window_->windowHandle(); handle && !IsFramed())
         handle->setFramePosition(place);
 }
 
@@ -394,13 +402,17 @@ void TForm::PressKey(bool enter)
         button->Click();
 }
 
-// A window not yet shown has no frame: it will get one like its owner's, as the
-// window manager frames both.
+// A window not framed yet will get the frame it had when last framed (a window
+// made anew forgets it, and a dialog that can be resized has a wider one than a
+// fixed one); a window never framed, one like its owner's.
 QSize TForm::FrameSize() const
 {
     QSize frame = window_->frameGeometry().size();
-    const QWidget* owner = window_->parentWidget();
-    if (frame == window_->size() && owner)
+    if (frame != window_->size())
+        return frame;
+    if (ownFrame_)
+        return frame + *ownFrame_;
+    if (const QWidget* owner = window_->parentWidget())
         frame += owner->frameGeometry().size() - owner->size();
     return frame;
 }
@@ -411,6 +423,7 @@ void TForm::PlaceOnScreen()
     QScreen* home = owner ? owner->screen() : window_->screen();
     if (!home)
         return;
+    ApplyOuterSize();  // against the frame expected over the window it is now shown from
     QRect frame(window_->pos(), FrameSize());
     if (auto* ownerForm = dynamic_cast<TForm*>(Owner()); position_ == poOwnerFormCenter && ownerForm)
         frame.moveTopLeft(CentredOver(ownerForm->window_, frame.size(), home->availableGeometry()));
@@ -427,7 +440,7 @@ void TForm::PlaceOnScreen()
     }
     frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
     frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
-    window_->move(frame.topLeft());
+    MoveFrameTo(frame.topLeft());
 }
 
 void TForm::FocusFirstControl()

@@ -5,6 +5,7 @@
 // default one, Esc the cancel one; the close box gives Cancel.
 #pragma once
 
+#include <QSize>
 #include <Qt>
 #include <memory>
 #include <optional>
@@ -13,7 +14,7 @@
 #include "platform/forms/Control.h"
 
 class QEventLoop;
-class QSize;
+class QPoint;
 class QWidget;
 class TButton;
 class TMainMenu;
@@ -98,6 +99,7 @@ private:
     QWidget* ShownFrom() const;
     Qt::WindowFlags WindowFlags(const QWidget* owner) const;
     void SetOwnerWindow(QWidget* owner);
+    void MoveFrameTo(const QPoint& place);
     void CloseRequested();
     void ShowWindowRole();
     int MenuHeight() const;
@@ -112,6 +114,7 @@ private:
     // The outer size asked for while the window's frame is not yet known.
     std::optional<int> outerWidth_;
     std::optional<int> outerHeight_;
+    std::optional<QSize> ownFrame_;  // what its frame added to its size when it was last framed
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     int modalResult_ = mrNone;

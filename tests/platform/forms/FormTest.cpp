@@ -640,16 +640,57 @@ TEST(Form, AFormPlacedOverItsOwnerFormIsCentredOverItWhenShown)
     newMethod.SetBounds(364, 124, 200, 100);
     newMethod.SetPosition(poOwnerFormCenter);
     QPoint centre;
+    QPoint wizardCentre;
     WhenLoopRuns([&] {
         WhenLoopRuns([&] {
             centre = newMethod.Widget()->frameGeometry().center();
+            wizardCentre = wizard.Widget()->frameGeometry().center();
             newMethod.CancelBtn->Click();
         });
         newMethod.ShowModal();
         wizard.CancelBtn->Click();
     });
     wizard.ShowModal();
-    EXPECT_EQ(centre, wizard.Widget()->frameGeometry().center());
+    EXPECT_EQ(centre, wizardCentre);
+}
+
+// Its frame is estimated from its owner window's until it is framed, and the
+// window made for the host (a maximised IDE's, without a frame) is made anew
+// for the wizard it is shown from, and again at each later showing.
+TEST(Form, ADialogOverTheWizardStandsWhereItStoodAtEachShowing)
+{
+    QWidget host(nullptr, Qt::FramelessWindowHint);
+    host.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    host.show();
+    for (const TPosition position : {poDesigned, poOwnerFormCenter}) {
+        Application->SetHandle(&host);
+        TDialog wizard(nullptr);
+        wizard.SetBounds(40, 30, 445, 335);
+        TDialog property(&wizard);
+        property.SetBounds(200, 108, 315, 175);
+        property.SetPosition(position);
+        std::vector<QRect> shown;
+        auto showProperty = [&] {
+            WhenLoopRuns([&] {
+                shown.push_back(property.Widget()->frameGeometry());
+                property.CancelBtn->Click();
+            });
+            property.ShowModal();
+        };
+        WhenLoopRuns([&] {
+            showProperty();
+            showProperty();
+            showProperty();
+            wizard.CancelBtn->Click();
+        });
+        wizard.ShowModal();
+        Application->SetHandle(nullptr);
+
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0].size(), QSize(315, 175)) << "position " << position;
+        EXPECT_EQ(shown[1], shown[0]) << "position " << position;
+        EXPECT_EQ(shown[2], shown[0]) << "position " << position;
+    }
 }
 
 // Whatever had the focus when it was last closed: the first control in tab
