@@ -62,12 +62,6 @@ std::vector<THeader> HeadersOf(int count, char** given)
     return headers;
 }
 
-// "class " and a blank would say nothing of a class head without a name.
-std::string ClassCalled(const std::string& name)
-{
-    return name.empty() ? std::string("the anonymous class") : "class " + name;
-}
-
 // The reason the run refused a class or a batch; an error that the run lets
 // through (a text that does not fit its field) is the class's own.
 std::optional<std::string> ImportFailure(TImportRun& run, const THeaderClass& read, std::string& failedClass)
@@ -90,7 +84,7 @@ std::optional<std::string> ImportFailure(TImportRun& run, const THeaderClass& re
 
 std::string FailureReport(const THeader& header, const std::string& className, const std::string& reason)
 {
-    return "MakeCatalogue: " + header.Given + ": " + ClassCalled(className) + " not imported: " + reason;
+    return "MakeCatalogue: " + header.Given + ": class " + className + " not imported: " + reason;
 }
 
 std::string ImportedReport(const THeader& header, std::size_t imported, std::size_t listed)
