@@ -365,7 +365,7 @@ std::vector<THeaderClass> ReadHeaderClasses(const char* fileName)
     TextModeReader file(fileName);
     if (file.IsOpen())
         ReadHeaderClasses(file, [&](THeaderClass& read) {
-            classes.push_back(std::move(read));
+            classes.push_back(read);  // a copy takes no more room than it needs; the lists lent keep theirs
             return true;
         });
     return classes;
