@@ -1,6 +1,7 @@
 // How fast and how lean the header scanner reads. Speed: ListHeaderClasses,
-// ReadClassMembers and ReadHeaderClasses over the machine's own headers (file by
-// file, and in one file with line feeds and with carriage returns too), over a
+// ReadClassMembers and ReadHeaderClasses (at once, and class by class as the
+// import takes them) over the machine's own headers (file by file, and in one
+// file with line feeds and with carriage returns too), over a
 // class-dense header and over a generated component header with carriage
 // returns, each beside its floor, one read() and memchr pass over the same bytes
 // (a getc_unlocked loop, the floor of a reader that takes one character at a
@@ -27,6 +28,7 @@
 #include "bench/MachineLoad.h"
 #include "bench/ReadFloor.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
 #include "tests/support/TempDir.h"
 
@@ -122,6 +124,20 @@ std::string MiddleClass(const Paths& headers)
     return classes.Count() == 0 ? std::string() : classes.Strings(classes.Count() / 2);
 }
 
+// The members of every class, taken class by class as the import takes them.
+size_t StreamedMembers(const Paths& headers)
+{
+    size_t members = 0;
+    for (const std::string& header : headers) {
+        TextModeReader file(header);
+        ReadHeaderClasses(file, [&](const THeaderClass& read) {
+            members += read.Properties.Count() + read.Methods.Count();
+            return true;
+        });
+    }
+    return members;
+}
+
 // The floor, the getc loop and every scanner operation over each file, in process.
 void MeasureInProcess(const Paths& headers, double megabytes)
 {
@@ -147,14 +163,19 @@ void MeasureInProcess(const Paths& headers, double megabytes)
         for (const std::string& header : headers)
             classesRead += ReadHeaderClasses(header.c_str()).size();
     });
-    std::printf("  classes listed: %zu; members of %s: %zu; classes read at once: %zu\n", listed, wanted.c_str(),
-                collected, classesRead);
+    size_t membersStreamed = 0;
+    const double streamSeconds = BestSeconds(kRounds, [&] { membersStreamed = StreamedMembers(headers); });
+    std::printf(
+        "  classes listed: %zu; members of %s: %zu; classes read at once: %zu; members read class by class: "
+        "%zu\n",
+        listed, wanted.c_str(), collected, classesRead, membersStreamed);
     std::printf("  in process, best of %d:\n", kRounds);
     PrintSpeed("read() + memchr pass (floor)", megabytes, floorSeconds, floorSeconds);
     PrintSpeed("getc_unlocked loop", megabytes, getcSeconds, floorSeconds);
     PrintSpeed("ListHeaderClasses", megabytes, listSeconds, floorSeconds);
     PrintSpeed("ReadClassMembers", megabytes, membersSeconds, floorSeconds);
     PrintSpeed("ReadHeaderClasses (two readings)", megabytes, allSeconds, floorSeconds);
+    PrintSpeed("the same, class by class", megabytes, streamSeconds, floorSeconds);
 }
 
 // The floor and ListHeaderClasses as child processes of their own over the

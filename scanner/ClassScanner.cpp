@@ -166,7 +166,10 @@ private:
 // The second reading: the members of every listed name, gathered under the
 // name of the class head they follow, and each listed class handed on once
 // every head of its name has been read and left. Classes are handed in listing
-// order, so one that waits holds back those listed after it.
+// order, so one that waits holds back those listed after it. A class handed
+// on for the last time lends its lists to the next head, so that the reading
+// of class after class asks for memory only while its lists grow; only a name
+// with several heads is looked up by name.
 class TClassStream {
 public:
     TClassStream(const THeadCounts& counts, const std::function<bool(THeaderClass&)>& take)
@@ -183,10 +186,10 @@ public:
         if (ParseClassHead(reader.Text(), name_)) {
             TMembers* members = Enter(reader.Depth());
             if (!reader.Labelled())
-                waiting_.push_back({name_, members});
+                waiting_.push_back(members);
             HandOnReady();
         } else if (TMembers* members = open_.ListsAt(reader.Depth())) {
-            AddMember(reader.Text(), members->Properties, members->Methods);
+            AddMember(reader.Text(), members->Class.Properties, members->Class.Methods);
         }
     }
     const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
@@ -200,17 +203,21 @@ public:
 
 private:
     struct TMembers {
-        TStringList Properties;
-        TStringList Methods;
+        THeaderClass Class;
         std::size_t Listed = 0;  // as the first reading counted them
         std::size_t Heads = 0;
         std::size_t HeadsRead = 0;
         std::size_t Open = 0;  // heads of the name whose braces the reading stands in
         std::size_t HandedOn = 0;
-    };
-    struct TWaiting {
-        std::string Name;
-        TMembers* Members;
+
+        // Lists left empty by the class handed on before keep their room.
+        void Start(const std::string& name, const THeadCounts::TCounts& counts)
+        {
+            Class.Name = name;
+            Listed = counts.Listed;
+            Heads = counts.Heads;
+            HeadsRead = Open = HandedOn = 0;
+        }
     };
 
     void Leave(std::int64_t depth)
@@ -224,21 +231,41 @@ private:
             HandOnReady();
     }
 
-    // The members of the head named name_; a name that is never listed is wanted by nobody.
     TMembers* Enter(std::int64_t depth)
     {
-        auto found = members_.find(name_);
-        if (found == members_.end()) {
-            const THeadCounts::TCounts counts = counts_.Of(name_);
-            if (counts.Listed == 0)
-                return nullptr;
-            found = members_.emplace(name_, TMembers{{}, {}, counts.Listed, counts.Heads}).first;
+        TMembers* members = MembersOfHead();
+        if (members == nullptr)
+            return nullptr;
+        ++members->HeadsRead;
+        ++members->Open;
+        open_.Enter(depth, members);
+        return members;
+    }
+
+    // The members of the head named name_; a name that is never listed is wanted by nobody.
+    TMembers* MembersOfHead()
+    {
+        if (!severalHeads_.empty()) {
+            if (const auto found = severalHeads_.find(name_); found != severalHeads_.end())
+                return found->second;
         }
-        TMembers& members = found->second;
-        ++members.HeadsRead;
-        ++members.Open;
-        open_.Enter(depth, &members);
-        return &members;
+        const THeadCounts::TCounts counts = counts_.Of(name_);
+        if (counts.Listed == 0)
+            return nullptr;
+        TMembers* members = Unused();
+        members->Start(name_, counts);
+        if (counts.Heads > 1)
+            severalHeads_.emplace(name_, members);
+        return members;
+    }
+
+    TMembers* Unused()
+    {
+        if (unused_.empty())
+            return &kept_.emplace_back();
+        TMembers* members = unused_.back();
+        unused_.pop_back();
+        return members;
     }
 
     bool IsComplete(const TMembers& members) const
@@ -246,29 +273,32 @@ private:
         return ended_ || (members.HeadsRead >= members.Heads && members.Open == 0);
     }
 
-    // The last listing of a name takes its members; each before it gets a copy.
+    // The last listing of a name is given its members; each before it a copy.
     void HandOnReady()
     {
-        while (!stopped_ && !waiting_.empty() && IsComplete(*waiting_.front().Members)) {
-            TMembers& members = *waiting_.front().Members;
-            THeaderClass read{std::move(waiting_.front().Name), {}, {}};
+        while (!stopped_ && !waiting_.empty() && IsComplete(*waiting_.front())) {
+            TMembers& members = *waiting_.front();
             waiting_.pop_front();
             if (++members.HandedOn == members.Listed && members.Open == 0) {
-                read.Properties = std::move(members.Properties);
-                read.Methods = std::move(members.Methods);
-                members_.erase(read.Name);
+                if (members.Heads > 1)
+                    severalHeads_.erase(members.Class.Name);
+                stopped_ = !take_(members.Class);
+                members.Class.Properties.Clear();
+                members.Class.Methods.Clear();
+                unused_.push_back(&members);
             } else {
-                read.Properties = members.Properties;
-                read.Methods = members.Methods;
+                THeaderClass copy = members.Class;
+                stopped_ = !take_(copy);
             }
-            stopped_ = !take_(read);
         }
     }
 
     const THeadCounts& counts_;
     const std::function<bool(THeaderClass&)>& take_;
-    std::deque<TWaiting> waiting_;  // listed, not yet handed on
-    std::unordered_map<std::string, TMembers> members_;
+    std::deque<TMembers*> waiting_;  // listed, not yet handed on
+    std::deque<TMembers> kept_;  // every class's members, in use or not
+    std::vector<TMembers*> unused_;
+    std::unordered_map<std::string, TMembers*> severalHeads_;
     TOpenClasses<TMembers> open_;
     std::string name_;
     bool ended_ = false;
@@ -335,7 +365,7 @@ std::vector<THeaderClass> ReadHeaderClasses(const char* fileName)
     TextModeReader file(fileName);
     if (file.IsOpen())
         ReadHeaderClasses(file, [&](THeaderClass& read) {
-            classes.push_back(std::move(read));
+            classes.push_back(read);  // a copy takes no more room than it needs; the lists lent keep theirs
             return true;
         });
     return classes;

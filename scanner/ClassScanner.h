@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/PackedStrings.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFile.h"
 
@@ -17,11 +18,12 @@ void ListHeaderClasses(const char* fileName, TStrings& classes);
 void ReadClassMembers(const char* fileName, const char* className, TStrings& properties, TStrings& methods);
 
 // One class as the viewer shows it: the name as ListHeaderClasses lists it, and
-// what ReadClassMembers collects for that name.
+// what ReadClassMembers collects for that name. The reading of every class
+// fills one for a class, hands it on and fills it again for a later one.
 struct THeaderClass {
     std::string Name;
-    TStringList Properties;
-    TStringList Methods;
+    TPackedStrings Properties;
+    TPackedStrings Methods;
 };
 
 // Gives take every class that ListHeaderClasses lists, in its order, each with
@@ -30,6 +32,7 @@ struct THeaderClass {
 // first head to its last are held at once. The opened file is read twice: the
 // first reading counts the heads of each name. Gives the number of classes
 // listed; a read error ends the reading, and the file keeps its ReadFailure.
+// What take is given is only lent: take moves out what it keeps.
 std::size_t ReadHeaderClasses(TextModeReader& file, const std::function<bool(THeaderClass&)>& take);
 
 // The same, all at once, from a file named; nothing when it cannot be read.

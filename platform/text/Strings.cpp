@@ -17,6 +17,12 @@ void TStrings::EndUpdate()
         SetUpdateState(false);
 }
 
+void TStrings::CheckIndex(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+}
+
 int TStringList::Add(const std::string& text)
 {
     return Add(std::string(text));
@@ -35,8 +41,7 @@ int TStringList::Count() const
 
 std::string TStringList::Strings(int index) const
 {
-    if (index < 0 || index >= Count())
-        throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+    CheckIndex(index);
     return items_[static_cast<size_t>(index)];
 }
 

@@ -23,6 +23,9 @@ public:
     void EndUpdate();
 
 protected:
+    // Throws the list's error for an index outside 0..Count()-1.
+    void CheckIndex(int index) const;
+
     // Runs at the first BeginUpdate (true) and at the last EndUpdate (false).
     virtual void SetUpdateState(bool /*updating*/) {}
 

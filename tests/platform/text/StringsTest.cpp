@@ -1,5 +1,6 @@
 // The plain text list keeps bytes and order, and refuses a bad index; a text
-// handed over and a text lent reach a list alike.
+// handed over and a text lent reach a list alike; the packed list keeps each
+// text apart from its neighbours, filled again after it was cleared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/text/Exception.h"
+#include "platform/text/PackedStrings.h"
 #include "platform/text/Strings.h"
 
 TEST(TStringList, KeepsTextsInOrderWithTheirBytes)
@@ -58,5 +60,26 @@ TEST(TStrings, TakesHandedOverAndLentTextsAlike)
         EXPECT_EQ(list->Strings(0), "\xc0 lent");
         EXPECT_EQ(lent, "\xc0 lent");
         EXPECT_EQ(list->Strings(1), "handed over, longer than a short text is kept");
+    }
+}
+
+TEST(TPackedStrings, KeepsEachTextApartFillingAfterFilling)
+{
+    const std::vector<std::vector<std::string>> fillings = {
+        {"b", std::string("\xc0\x98\0z", 4), "b"},
+        {"", "a text longer than any of the filling before it", ""},
+        {"x"},
+        {},
+    };
+    TPackedStrings list;
+    for (const std::vector<std::string>& texts : fillings) {
+        list.Clear();
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(list.Add(texts[i]), static_cast<int>(i));
+        ASSERT_EQ(list.Count(), static_cast<int>(texts.size()));
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(list.Strings(static_cast<int>(i)), texts[i]);
+        EXPECT_THROW(list.Strings(list.Count()), Exception);
+        EXPECT_THROW(list.Strings(-1), Exception);
     }
 }

@@ -1,0 +1,29 @@
+// The packed text list: a text is the bytes from the end of the one before it
+// to its own end.
+#include "PackedStrings.h"
+
+int TPackedStrings::Add(const std::string& text)
+{
+    bytes_ += text;
+    ends_.push_back(bytes_.size());
+    return Count() - 1;
+}
+
+int TPackedStrings::Count() const
+{
+    return static_cast<int>(ends_.size());
+}
+
+std::string TPackedStrings::Strings(int index) const
+{
+    CheckIndex(index);
+    const auto at = static_cast<std::size_t>(index);
+    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+    return bytes_.substr(begin, ends_[at] - begin);
+}
+
+void TPackedStrings::Clear()
+{
+    bytes_.clear();
+    ends_.clear();
+}
