@@ -58,12 +58,7 @@ protected:
             Form2->Button1->Click();
         });
         dialog_->Button5->Click();
-        script_.OnModal([](TForm&) {
-            Form1->PropertyName->SetText("Count");
-            Form1->PropertyType->SetText("int");
-            Form1->Button1->Click();
-        });
-        dialog_->Button8->Click();
+        AddNewProperty("Count", "int");
     }
 };
 

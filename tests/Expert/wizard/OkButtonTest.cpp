@@ -178,12 +178,7 @@ TEST_F(WizardOk, WritesTheWritersOwnOutputFromTheControlsCyrillicIncluded)
     PickBaseClass(3);
     Move(dialog_->ListBox1, 0, dialog_->Button3);
     Move(dialog_->ListBox3, 0, dialog_->Button6);
-    script_.OnModal([](TForm&) {
-        Form1->PropertyName->SetText("Счётчик");
-        Form1->PropertyType->SetText("int");
-        Form1->Button1->Click();
-    });
-    dialog_->Button8->Click();
+    AddNewProperty("Счётчик", "int");
     Fill("ТМояКнопка", dir_.Path("Mine.cpp"), dir_.Path("Mine.h"), "ТКнопка");
 
     EXPECT_EQ(PressOk(), mrOk);

@@ -167,12 +167,7 @@ TEST_F(WizardDialog, NewMemberButtonsAddTheComposedItemsOnOkOnly)
         Form2->Button1->Click();
     });
     dialog_->Button5->Click();
-    script_.OnModal([](TForm&) {
-        Form1->PropertyName->SetText("Count");
-        Form1->PropertyType->SetText("int");
-        Form1->Button1->Click();
-    });
-    dialog_->Button8->Click();
+    AddNewProperty("Count", "int");
     EXPECT_EQ(script_.ModalForms(), (TTexts{"Form2", "Form1"}));
     EXPECT_EQ(Items(*dialog_->ListBox2->Items), (TTexts{"int Foo( );"}));
     EXPECT_EQ(Items(*dialog_->ListBox4->Items), (TTexts{"int Count"}));

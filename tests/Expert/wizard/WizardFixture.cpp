@@ -83,6 +83,16 @@ void WizardFixture::Move(TListBox* from, int index, TButton* arrow)
     arrow->Click();
 }
 
+void WizardFixture::AddNewProperty(const std::string& name, const std::string& type)
+{
+    script_.OnModal([&](TForm&) {
+        Form1->PropertyName->SetText(name);
+        Form1->PropertyType->SetText(type);
+        Form1->Button1->Click();
+    });
+    dialog_->Button8->Click();
+}
+
 void WizardFixture::PressKey(TForm& form, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

@@ -42,6 +42,8 @@ protected:
     void TypeBaseClass(const std::string& text);  // letter by letter, as the user types
     void PickBaseClass(int index);  // from the drop-down list
     void Move(TListBox* from, int index, TButton* arrow);
+    // Новое: a property of that name and type, composed and taken with Ok.
+    void AddNewProperty(const std::string& name, const std::string& type);
     void PressKey(int key) { PressKey(*dialog_, key); }  // on the wizard's window: Enter, Esc
     static void PressKey(TForm& form, int key);
 
