@@ -55,6 +55,7 @@
 namespace {
 
 constexpr std::size_t kReadBlockBytes = 256 * 1024;  // fewer reads for a filter walking a large table
+constexpr std::size_t kShowBlockBytes = 1024 * 1024;  // what a writer did not keep is read back so
 
 std::string SystemError(int error)
 {
@@ -346,10 +347,9 @@ std::uint32_t TDbfFile::Append(const std::string& records)
         LockAppends();
     try {
         std::string staging = records;
-        const std::uint32_t first = StageRecords(staging);
+        const std::uint32_t first = StageRecords(staging, 0);
         CheckStagedStillTheTable();
-        staging.pop_back();  // the end mark stays where it is
-        ShowRecords(first, staging);
+        ShowRecords(first, staging.data(), staging.size());
         EndShowing();
         if (lockedHere)
             UnlockAppends();
@@ -363,30 +363,33 @@ std::uint32_t TDbfFile::Append(const std::string& records)
 
 // The disk starts on what is staged while the writer goes on, so that the
 // sync before the commit finds most of it written.
-std::uint32_t TDbfFile::Stage(std::string& records)
+std::uint32_t TDbfFile::Stage(std::string& buffer, std::size_t from)
 {
-    const std::uint32_t first = StageRecords(records);
-    StartWriteBack(RecordsEnd(first), records.size());
+    const std::uint32_t first = StageRecords(buffer, from);
+    StartWriteBack(RecordsEnd(first), buffer.size() - from);
     return first;
 }
 
 // marked, written, counted. Stages of one holding follow each other; a failed
-// one is cut off alone. records are left hidden, with the end mark.
-std::uint32_t TDbfFile::StageRecords(std::string& records)
+// one is cut off alone. The end mark goes after the records in the same
+// write, lent the buffer's end for it.
+std::uint32_t TDbfFile::StageRecords(std::string& buffer, std::size_t from)
 {
     const std::uint32_t count = HeldCount();
-    const auto adding = static_cast<std::uint32_t>(records.size() / layout_.RecordLength);
+    const auto adding = static_cast<std::uint32_t>((buffer.size() - from) / layout_.RecordLength);
     if (adding > std::numeric_limits<std::uint32_t>::max() - count)
         throw EDatabaseError("Cannot append to table " + path_ + ": it holds the most records a dBase file can");
-    for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
-        records[at] = static_cast<char>(dbf::kRecordDeleted);
-    records.push_back(static_cast<char>(dbf::kEndOfFile));
+    for (std::size_t at = from; at < buffer.size(); at += layout_.RecordLength)
+        buffer[at] = static_cast<char>(dbf::kRecordDeleted);
     MarkAppending();
     heldCount_.reset();  // uncertain until the stage is through
+    buffer.push_back(static_cast<char>(dbf::kEndOfFile));
     try {
-        WriteExactly(records.data(), records.size(), RecordsEnd(count), "a record");
+        WriteExactly(buffer.data() + from, buffer.size() - from, RecordsEnd(count), "a record");
+        buffer.pop_back();
         WriteCount(count + adding);
     } catch (const EDatabaseError&) {
+        buffer.resize(from + static_cast<std::size_t>(adding) * layout_.RecordLength);
         Undo(count);
         throw;
     }
@@ -422,39 +425,46 @@ void TDbfFile::CheckStagedStillTheTable()
     }
 }
 
-// counted, shown, done, a block at a time, read back from the file: what was
-// staged need not be held meanwhile.
-std::uint32_t TDbfFile::Show(std::string& scratch)
+// counted, shown, done: first what the writer kept, then the rest a block at
+// a time, read back from the file, so that a writer need not keep all it
+// staged.
+std::uint32_t TDbfFile::Show(std::string& kept)
 {
-    if (!stagedFirst_)
+    if (!stagedFirst_) {
+        kept.clear();
         return HeldCount();
+    }
     CheckStagedStillTheTable();
     const std::uint32_t first = *stagedFirst_;
     const std::uint32_t end = *heldCount_;
-    const std::uint32_t perBlock = std::max<std::uint32_t>(1, kReadBlockBytes / layout_.RecordLength);
-    for (std::uint32_t from = first; from < end; from += std::min(perBlock, end - from)) {
-        scratch.resize(static_cast<std::size_t>(std::min(perBlock, end - from)) * layout_.RecordLength);
+    const std::uint32_t keptCount = std::min<std::uint64_t>(kept.size() / layout_.RecordLength, end - first);
+    ShowRecords(first, kept.data(), static_cast<std::size_t>(keptCount) * layout_.RecordLength);
+    const std::uint32_t perBlock = std::max<std::uint32_t>(1, kShowBlockBytes / layout_.RecordLength);
+    for (std::uint32_t from = first + keptCount; from < end; from += std::min(perBlock, end - from)) {
+        kept.resize(static_cast<std::size_t>(std::min(perBlock, end - from)) * layout_.RecordLength);
         try {
-            ReadExactly(scratch.data(), scratch.size(), RecordsEnd(from), "record " + std::to_string(from + 1));
+            ReadExactly(kept.data(), kept.size(), RecordsEnd(from), "record " + std::to_string(from + 1));
         } catch (const EDatabaseError&) {
             LeaveToRecovery();
             throw;
         }
-        ShowRecords(from, scratch);
+        ShowRecords(from, kept.data(), kept.size());
     }
-    scratch.clear();
+    kept.clear();
     EndShowing();
     return first;
 }
 
 // A failure leaves the records, some of them shown, to the next holder's
 // recovery: the byte stays set.
-void TDbfFile::ShowRecords(std::uint32_t first, std::string& records)
+void TDbfFile::ShowRecords(std::uint32_t first, char* records, std::size_t size)
 {
-    for (std::size_t at = 0; at < records.size(); at += layout_.RecordLength)
+    if (size == 0)
+        return;
+    for (std::size_t at = 0; at < size; at += layout_.RecordLength)
         records[at] = static_cast<char>(dbf::kRecordLive);
     try {
-        WriteExactly(records.data(), records.size(), RecordsEnd(first), "a record");
+        WriteExactly(records, size, RecordsEnd(first), "a record");
     } catch (const EDatabaseError&) {
         LeaveToRecovery();
         throw;

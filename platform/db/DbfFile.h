@@ -56,15 +56,17 @@ public:
     // which keeps those shown.
     std::uint32_t Append(const std::string& records);
     // The two halves of Append, under the append lock, for a writer whose
-    // commit spans several files: Stage writes records hidden and counts them
-    // (none of them when it fails), after those staged before; Sync puts what
-    // is staged on the disk; Show shows all of it, reading it back a block at
-    // a time into scratch, and gives the index of its first record (a failure
-    // leaves it to the next holder's recovery); Unstage cuts it off again.
-    // Stage leaves records marked hidden, with the end mark after them.
-    std::uint32_t Stage(std::string& records);
+    // commit spans several files: Stage writes the records of buffer from
+    // byte from on hidden and counts them (none of them when it fails), after
+    // those staged before, and leaves them marked hidden; Sync puts what is
+    // staged on the disk; Show shows all of it and gives the index of its
+    // first record (a failure leaves it to the next holder's recovery);
+    // Unstage cuts it off again. Show is given the first staged records as
+    // Stage left them, as many as the writer kept, and reads the rest back
+    // into the same buffer, which it leaves empty.
+    std::uint32_t Stage(std::string& buffer, std::size_t from);
     void Sync();
-    std::uint32_t Show(std::string& scratch);
+    std::uint32_t Show(std::string& kept);
     void Unstage() noexcept;
     // Under the append lock: cuts the table back to its first count records,
     // for a writer taking back records it never committed.
@@ -93,10 +95,10 @@ private:
     std::uint32_t DropHiddenTail(std::uint32_t count);
     void CountBackTo(std::uint32_t count);
     void Undo(std::uint32_t count) noexcept;
-    std::uint32_t StageRecords(std::string& records);
+    std::uint32_t StageRecords(std::string& buffer, std::size_t from);
     void CheckStagedStillTheTable();
     void StartWriteBack(std::uint64_t offset, std::size_t size) noexcept;
-    void ShowRecords(std::uint32_t first, std::string& records);
+    void ShowRecords(std::uint32_t first, char* records, std::size_t size);
     void LeaveToRecovery() noexcept;
     void EndShowing();
     void MarkAppending();

@@ -109,7 +109,7 @@ std::string TField::CannotSet() const
     return "Cannot set field " + layout_.Name + " of table " + table_.OpenedPath();
 }
 
-void TField::SetAsString(const std::string& value)
+void TField::SetAsString(std::string_view value)
 {
     char* record = table_.AppendBuffer();
     if (DataType() != ftString)

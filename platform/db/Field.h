@@ -17,7 +17,7 @@ public:
     TField(TTable& table, TDbfFieldLayout layout);
 
     std::string AsString() const;  // EConvertError when there is no value
-    void SetAsString(const std::string& value);  // only on the record being appended
+    void SetAsString(std::string_view value);  // only on the record being appended
     int Size() const { return layout_.Width; }  // width in characters
     TFieldType DataType() const;
     const std::string& FieldName() const { return layout_.Name; }

@@ -94,10 +94,9 @@ void TTable::Close()
     fields_.clear();
 }
 
-void TTable::CheckActive() const
+void TTable::ThrowNotActive() const
 {
-    if (!Active())
-        throw EDatabaseError("Cannot use table " + FilePath() + ": it is not open");
+    throw EDatabaseError("Cannot use table " + FilePath() + ": it is not open");
 }
 
 void TTable::First()
@@ -198,25 +197,28 @@ std::int64_t TTable::RecordCount()
 const char* TTable::CurrentRecord() const
 {
     if (appending_)
-        return appendBuffer_.data();
+        return AppendingInto().data() + appendAt_;
     if (!Active() || !hasCurrent_)
         return nullptr;
     return file_->Record(current_);
 }
 
-char* TTable::AppendBuffer()
+void TTable::ThrowNotAppending() const
 {
-    CheckActive();
-    if (!appending_)
-        throw EDatabaseError("Cannot set a field of table " + OpenedPath() + ": no record is being appended");
-    return appendBuffer_.data();
+    throw EDatabaseError("Cannot set a field of table " + OpenedPath() + ": no record is being appended");
 }
 
+// Into the room of the buffer it goes to: an import appends many, and a cached
+// record is posted where it already stands.
 void TTable::Append()
 {
     CheckActive();
     LeaveAppend();
-    appendBuffer_ = emptyRecord_;  // into the buffer's room: an import appends many
+    std::string& into = AppendingInto();
+    if (!cachedUpdates_)
+        into.clear();
+    appendAt_ = into.size();
+    into += emptyRecord_;
     appending_ = true;
     modified_ = false;
 }
@@ -227,8 +229,8 @@ void TTable::Post()
     if (!appending_)
         throw EDatabaseError("Cannot post to table " + OpenedPath() + ": no record is being appended");
     if (cachedUpdates_) {
-        cachedRecords_ += appendBuffer_;
-        Cancel();
+        appending_ = false;
+        modified_ = false;
         return;
     }
     StandOnStored(file_->Append(appendBuffer_), 1);
@@ -243,34 +245,61 @@ void TTable::StandOnStored(std::uint32_t first, std::uint32_t count)
     eof_ = false;
 }
 
+// The record being appended goes where it would have gone before the switch.
 void TTable::SetCachedUpdates(bool on)
 {
-    if (!on)
+    if (on == cachedUpdates_)
+        return;
+    if (Active())
+        LeaveAppend();
+    if (!on) {
         cachedRecords_.clear();
+        ForgetKeptApplied();
+    }
     cachedUpdates_ = on;
+}
+
+std::size_t TTable::CachedSize() const
+{
+    const std::size_t appendingHere = cachedUpdates_ && appending_ ? emptyRecord_.size() : 0;
+    return cachedRecords_.size() - keptApplied_ - appendingHere;
+}
+
+// What is no longer kept of the records applied is read back when they are
+// shown.
+void TTable::ForgetKeptApplied()
+{
+    appliedNotKept_ = applied_;
+    keptApplied_ = 0;
 }
 
 // The records applied show up at the next First or Last.
 void TTable::ApplyUpdates()
 {
     CheckActive();
-    if (cachedRecords_.empty())
+    LeaveAppend();
+    if (cachedRecords_.size() == keptApplied_)
         return;
-    const auto count = static_cast<std::uint32_t>(cachedRecords_.size() / file_->Layout().RecordLength);
     if (appendLockDepth_ == 0) {
+        const auto count = static_cast<std::uint32_t>(cachedRecords_.size() / file_->Layout().RecordLength);
         const std::string records = std::move(cachedRecords_);
         cachedRecords_.clear();
         StandOnStored(file_->Append(records), count);
         return;
     }
     try {
-        file_->Stage(cachedRecords_);
+        file_->Stage(cachedRecords_, keptApplied_);
     } catch (const EDatabaseError&) {
         CancelUpdates();
         throw;
     }
-    cachedRecords_.clear();
     applied_ = true;
+    if (!appliedNotKept_ && cachedRecords_.size() <= kKeptAppliedBytes) {
+        keptApplied_ = cachedRecords_.size();
+        return;
+    }
+    cachedRecords_.resize(keptApplied_);
+    appliedNotKept_ = true;
 }
 
 void TTable::FlushBuffers()
@@ -282,24 +311,38 @@ void TTable::FlushBuffers()
 
 void TTable::CommitUpdates()
 {
-    CheckActive();
+    ApplyUpdates();
     if (!applied_)
         return;
     applied_ = false;
-    const std::uint32_t first = file_->Show(cachedRecords_);
+    appliedNotKept_ = false;
+    keptApplied_ = 0;
+    std::uint32_t first = 0;
+    try {
+        first = file_->Show(cachedRecords_);
+    } catch (const EDatabaseError&) {
+        cachedRecords_.clear();
+        throw;
+    }
     StandOnStored(first, file_->Reread() - first);
 }
 
 void TTable::CancelUpdates()
 {
+    if (cachedUpdates_)
+        Cancel();
     cachedRecords_.clear();
+    keptApplied_ = 0;
     applied_ = false;
+    appliedNotKept_ = false;
     if (Active())
         file_->Unstage();
 }
 
 void TTable::Cancel()
 {
+    if (appending_)
+        AppendingInto().resize(appendAt_);
     appending_ = false;
     modified_ = false;
 }
@@ -381,8 +424,16 @@ void TTable::ReleaseAppendLock(std::uint64_t openSerial) noexcept
 {
     if (openSerial != openSerial_ || !Active() || appendLockDepth_ == 0)
         return;
-    if (--appendLockDepth_ == 0)
-        file_->UnlockAppends();
+    if (--appendLockDepth_ != 0)
+        return;
+    file_->UnlockAppends();
+    // What was applied is left to the next holder's recovery.
+    cachedRecords_.erase(0, keptApplied_);
+    if (cachedUpdates_ && appending_)
+        appendAt_ -= keptApplied_;
+    keptApplied_ = 0;
+    applied_ = false;
+    appliedNotKept_ = false;
 }
 
 TTable::TAppendLock::TAppendLock(TTable* table, std::uint64_t openSerial) : table_(table), openSerial_(openSerial) {}

@@ -54,18 +54,23 @@ public:
 
     // While updates are cached, Post keeps each record back instead of storing
     // it, and the cursor stays where it was. ApplyUpdates writes the records
-    // kept after the last record in the file with one write. Under the append
-    // lock they are hidden from every reader, after those applied before, and
-    // wait for CommitUpdates to show them all, or CancelUpdates to cut them
-    // off again; FlushBuffers puts them on the disk meanwhile. Without the
-    // lock they are shown at once. A failure stores none of the records it
-    // was given. Switching caching off, and Close, drop what is kept.
+    // kept after the last record in the file with one write (posting the
+    // record being appended first, as a move does). Under the append lock
+    // they are hidden from every reader, after those applied before, and wait
+    // for CommitUpdates to show them all, or CancelUpdates to cut them off
+    // again; FlushBuffers puts them on the disk meanwhile. Without the lock
+    // they are shown at once. A failure stores none of the records it was
+    // given. CommitUpdates applies what is kept first. Switching caching
+    // off, and Close, drop what is kept. Up to kKeptAppliedBytes of the
+    // records applied under the lock stay in memory to be shown from there;
+    // those beyond are read back from the file when they are shown.
     void SetCachedUpdates(bool on);
     void ApplyUpdates();
     void FlushBuffers();
     void CommitUpdates();
     void CancelUpdates();
-    std::size_t CachedSize() const { return cachedRecords_.size(); }  // bytes kept, not applied
+    std::size_t CachedSize() const;  // bytes posted, not applied
+    static constexpr std::size_t kKeptAppliedBytes = std::size_t{1} << 20;
 
     // The view shows only the records whose field equals value, byte for byte
     // over the whole value (the stored value's trailing blanks dropped first).
@@ -112,9 +117,27 @@ private:
 
     std::string FilePath() const;
     const std::string& OpenedPath() const;
-    void CheckActive() const;
+    // Inline: every field set and every post asks it.
+    void CheckActive() const
+    {
+        if (!Active())
+            ThrowNotActive();
+    }
+    [[noreturn]] void ThrowNotActive() const;
     const char* CurrentRecord() const;  // nullptr when there is none
-    char* AppendBuffer();  // the record being appended; EDatabaseError otherwise
+    // The record being appended sits at the end of the cache while updates
+    // are cached, else in appendBuffer_ alone.
+    std::string& AppendingInto() { return cachedUpdates_ ? cachedRecords_ : appendBuffer_; }
+    const std::string& AppendingInto() const { return cachedUpdates_ ? cachedRecords_ : appendBuffer_; }
+    char* AppendBuffer()  // the record being appended; EDatabaseError otherwise
+    {
+        CheckActive();
+        if (!appending_)
+            ThrowNotAppending();
+        return AppendingInto().data() + appendAt_;
+    }
+    [[noreturn]] void ThrowNotAppending() const;
+    void ForgetKeptApplied();
     void MarkModified() { modified_ = true; }
     void LeaveAppend();
     void StandOnStored(std::uint32_t first, std::uint32_t count);
@@ -137,12 +160,17 @@ private:
 
     bool appending_ = false;
     bool modified_ = false;
+    std::size_t appendAt_ = 0;  // where the record being appended starts in AppendingInto()
     std::string appendBuffer_;
     std::string emptyRecord_;  // of the open file's layout
 
     bool cachedUpdates_ = false;
-    std::string cachedRecords_;  // whole records, one after another
+    // Whole records, one after another: the first keptApplied_ bytes applied
+    // under the lock and kept to be shown, the rest posted and not applied.
+    std::string cachedRecords_;
+    std::size_t keptApplied_ = 0;
     bool applied_ = false;  // records applied under the lock, not yet committed
+    bool appliedNotKept_ = false;  // then no later one is kept: those kept are the first applied
 
     std::string filterFieldName_;
     std::string filterValue_;
