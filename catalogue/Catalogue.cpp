@@ -35,38 +35,26 @@ void ListMatching(TTable& table, const std::string& classId, const char* fieldNa
 
 // A record whose storing failed would otherwise be posted at the table's next
 // move or append, late and out of its import.
-template <typename TStoring>
-void CancelRecordWhenStoringFails(TTable& table, TStoring storing)
+void AppendRecord(TTable& table, TField* first, std::string_view firstText, TField* second, std::string_view secondText)
 {
+    table.Append();
     try {
-        storing();
+        first->SetAsString(firstText);
+        second->SetAsString(secondText);
+        table.Post();
     } catch (...) {
         table.Cancel();
         throw;
     }
 }
 
-// The fields are looked up once for all the texts: an import run appends
-// them by the million.
-void AppendMembers(TTable& table, const std::string& classId, const char* fieldName, const TStrings& texts)
+// The texts are seen where the list keeps them: an import run appends them
+// by the million.
+void AppendMembers(TTable& table, TField* id, std::string_view classId, TField* text, const TStrings& texts)
 {
-    TField* const id = table.FieldByName(kClassIdField);
-    TField* const text = table.FieldByName(fieldName);
-    for (int i = 0; i < texts.Count(); ++i) {
-        table.Append();
-        CancelRecordWhenStoringFails(table, [&] {
-            id->SetAsString(classId);
-            text->SetAsString(texts.Strings(i));
-            table.Post();
-        });
-    }
-}
-
-void AppendMember(TTable& table, const std::string& classId, const char* fieldName, const std::string& text)
-{
-    TStringList texts;
-    texts.Add(text);
-    AppendMembers(table, classId, fieldName, texts);
+    std::string room;
+    for (int i = 0; i < texts.Count(); ++i)
+        AppendRecord(table, id, classId, text, texts.Text(i, room));
 }
 
 }  // namespace
@@ -112,30 +100,32 @@ std::string NextClassId(const TCatalogue& catalogue)
 void AppendCatalogueClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId)
 {
     TTable& names = *catalogue.Names;
-    names.Append();
-    CancelRecordWhenStoringFails(names, [&] {
-        names.FieldByName(kClassNameField)->SetAsString(className);
-        names.FieldByName(kClassIdField)->SetAsString(classId);
-        names.Post();
-    });
+    AppendRecord(names, names.FieldByName(kClassNameField), className, names.FieldByName(kClassIdField), classId);
 }
 
 void AppendClassProperty(const TCatalogue& catalogue, const std::string& classId, const std::string& property)
 {
-    AppendMember(*catalogue.Props, classId, kPropertyField, property);
+    TTable& props = *catalogue.Props;
+    AppendRecord(props, props.FieldByName(kClassIdField), classId, props.FieldByName(kPropertyField), property);
 }
 
 void AppendClassMethod(const TCatalogue& catalogue, const std::string& classId, const std::string& method)
 {
-    AppendMember(*catalogue.Methods, classId, kMethodField, method);
+    TTable& methods = *catalogue.Methods;
+    AppendRecord(methods, methods.FieldByName(kClassIdField), classId, methods.FieldByName(kMethodField), method);
 }
 
-void AppendClassProperties(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties)
+TCatalogueFields FindCatalogueFields(const TCatalogue& catalogue)
 {
-    AppendMembers(*catalogue.Props, classId, kPropertyField, properties);
+    return {catalogue.Names->FieldByName(kClassNameField), catalogue.Names->FieldByName(kClassIdField),
+            catalogue.Props->FieldByName(kClassIdField),   catalogue.Props->FieldByName(kPropertyField),
+            catalogue.Methods->FieldByName(kClassIdField), catalogue.Methods->FieldByName(kMethodField)};
 }
 
-void AppendClassMethods(const TCatalogue& catalogue, const std::string& classId, const TStrings& methods)
+void AppendClassRecords(const TCatalogue& catalogue, const TCatalogueFields& fields, std::string_view className,
+                        std::string_view classId, const TStrings& properties, const TStrings& methods)
 {
-    AppendMembers(*catalogue.Methods, classId, kMethodField, methods);
+    AppendRecord(*catalogue.Names, fields.ClassName, className, fields.NamesClassId, classId);
+    AppendMembers(*catalogue.Props, fields.PropsClassId, classId, fields.Property, properties);
+    AppendMembers(*catalogue.Methods, fields.MethodsClassId, classId, fields.Method, methods);
 }

@@ -6,9 +6,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/text/Strings.h"
 
+class TField;
 class TTable;
 
 // The tables a form owns, already named (DatabaseName, TableName, TableType)
@@ -39,7 +41,20 @@ void AppendCatalogueClass(const TCatalogue& catalogue, const std::string& classN
 void AppendClassProperty(const TCatalogue& catalogue, const std::string& classId, const std::string& property);
 void AppendClassMethod(const TCatalogue& catalogue, const std::string& classId, const std::string& method);
 
-// AppendClassProperty and AppendClassMethod for every text of a list, first to
-// last, as the class import stores a class's members.
-void AppendClassProperties(const TCatalogue& catalogue, const std::string& classId, const TStrings& properties);
-void AppendClassMethods(const TCatalogue& catalogue, const std::string& classId, const TStrings& methods);
+// The fields a class's records are written to, looked up once for an import
+// of many classes; they stay valid while the tables stay open.
+struct TCatalogueFields {
+    TField* ClassName;
+    TField* NamesClassId;
+    TField* PropsClassId;
+    TField* Property;
+    TField* MethodsClassId;
+    TField* Method;
+};
+TCatalogueFields FindCatalogueFields(const TCatalogue& catalogue);
+
+// AppendCatalogueClass, then AppendClassProperty for every property and
+// AppendClassMethod for every method, first to last, as the class import
+// stores a class.
+void AppendClassRecords(const TCatalogue& catalogue, const TCatalogueFields& fields, std::string_view className,
+                        std::string_view classId, const TStrings& properties, const TStrings& methods);

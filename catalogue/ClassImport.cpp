@@ -34,39 +34,44 @@ std::string Where(const TTable& table, const char* fieldName)
 
 // A dBase field cannot tell a text of blanks (or NULs) from no value: such a
 // record would read back as nothing, and the wizard's listing fail at it.
-bool ReadsAsNothing(const std::string& text)
+bool ReadsAsNothing(std::string_view text)
 {
-    return text.find_first_not_of(std::string(" \0", 2)) == std::string::npos;
+    return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
 
 // A text is stored only where it reads back as itself: not cut by the field's
 // width, and not empty.
-void CheckFits(TTable& table, const char* fieldName, int width, const std::string& text)
+void CheckFits(const TTable& table, const char* fieldName, const TField* field, std::string_view text)
 {
     if (ReadsAsNothing(text))
         throw Exception("Пустой текст не может быть сохранён в" + Where(table, fieldName));
-    if (static_cast<int>(text.size()) > width)
-        throw Exception("Текст \"" + text + "\" не помещается в" + Where(table, fieldName) + ": его длина " +
-                        std::to_string(text.size()) + ", ширина поля " + std::to_string(width));
+    if (text.size() > static_cast<std::size_t>(field->Size()))
+        throw Exception("Текст \"" + std::string(text) + "\" не помещается в" + Where(table, fieldName) +
+                        ": его длина " + std::to_string(text.size()) + ", ширина поля " +
+                        std::to_string(field->Size()));
 }
 
-void CheckFits(TTable& table, const char* fieldName, const std::string& text)
+void CheckAllFit(const TTable& table, const char* fieldName, const TField* field, const TStrings& texts)
 {
-    CheckFits(table, fieldName, table.FieldByName(fieldName)->Size(), text);
-}
-
-// A missing field fails the import before anything is stored.
-void CheckAllFit(TTable& table, const char* fieldName, const TStrings& texts)
-{
-    const int width = table.FieldByName(fieldName)->Size();
+    std::string room;
     for (int i = 0; i < texts.Count(); ++i)
-        CheckFits(table, fieldName, width, texts.Strings(i));
+        CheckFits(table, fieldName, field, texts.Text(i, room));
 }
 
-void CheckClassIdFits(const TCatalogue& catalogue, const std::string& classId)
+// Every text of the class, before anything of it is stored.
+void CheckClassFits(const TCatalogue& catalogue, const TCatalogueFields& fields, std::string_view className,
+                    const TStrings& properties, const TStrings& methods)
 {
-    for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
-        CheckFits(*table, kClassIdField, classId);
+    CheckFits(*catalogue.Names, kClassNameField, fields.ClassName, className);
+    CheckAllFit(*catalogue.Props, kPropertyField, fields.Property, properties);
+    CheckAllFit(*catalogue.Methods, kMethodField, fields.Method, methods);
+}
+
+void CheckClassIdFits(const TCatalogue& catalogue, const TCatalogueFields& fields, std::string_view classId)
+{
+    CheckFits(*catalogue.Names, kClassIdField, fields.NamesClassId, classId);
+    CheckFits(*catalogue.Props, kClassIdField, fields.PropsClassId, classId);
+    CheckFits(*catalogue.Methods, kClassIdField, fields.MethodsClassId, classId);
 }
 
 // Another tool may have made a member table with other field types (an
@@ -125,15 +130,6 @@ void CacheUpdates(const TCatalogue& catalogue, bool on)
     }
 }
 
-// With updates cached every post is kept back for the turn.
-void StageClass(const TCatalogue& catalogue, const std::string& className, const std::string& classId,
-                const TStrings& properties, const TStrings& methods)
-{
-    AppendCatalogueClass(catalogue, className, classId);
-    AppendClassProperties(catalogue, classId, properties);
-    AppendClassMethods(catalogue, classId, methods);
-}
-
 void ApplyBatch(const TCatalogue& catalogue)
 {
     for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
@@ -184,10 +180,16 @@ void TImportRun::ImportClass(const TStrings& classes, int selectedIndex, const T
 {
     if (selectedIndex < 0 || selectedIndex >= classes.Count())
         return;
-    const std::string className = classes.Strings(selectedIndex);
-    CheckFits(*catalogue_.Names, kClassNameField, className);
-    CheckAllFit(*catalogue_.Props, kPropertyField, properties);
-    CheckAllFit(*catalogue_.Methods, kMethodField, methods);
+    std::string room;
+    ImportClass(classes.Text(selectedIndex, room), properties, methods, refused);
+}
+
+void TImportRun::ImportClass(std::string_view className, const TStrings& properties, const TStrings& methods,
+                             const TClassRefused& refused)
+{
+    if (!fields_)
+        fields_ = FindCatalogueFields(catalogue_);
+    CheckClassFits(catalogue_, *fields_, className, properties, methods);
     if (locks_ && std::chrono::steady_clock::now() >= turnEnds_) {
         if (!Commit(refused))
             return;
@@ -199,11 +201,11 @@ void TImportRun::ImportClass(const TStrings& classes, int selectedIndex, const T
     if (!locks_ && !Begin(refused, className))
         return;
     const std::string classId = std::to_string(nextNumber_);
-    CheckClassIdFits(catalogue_, classId);
+    CheckClassIdFits(catalogue_, *fields_, classId);
     try {
-        StageClass(catalogue_, className, classId, properties, methods);
+        AppendClassRecords(catalogue_, *fields_, className, classId, properties, methods);
     } catch (...) {
-        firstNotStored_ = inTurn_ == 0 ? className : firstInTurn_;
+        firstNotStored_ = inTurn_ == 0 ? std::string(className) : firstInTurn_;
         EndTurn();
         throw;
     }
@@ -220,7 +222,7 @@ void TImportRun::Finish(const TClassRefused& refused)
 
 // The recovery of an interrupted import goes first: the number it would have
 // given is the next one handed out.
-bool TImportRun::Begin(const TClassRefused& refused, const std::string& className)
+bool TImportRun::Begin(const TClassRefused& refused, std::string_view className)
 {
     try {
         locks_.emplace(LockCatalogue(catalogue_));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalogue/Catalogue.h"
 #include "platform/db/Table.h"
@@ -57,6 +58,8 @@ public:
     // Takes the class into the current turn; it is stored with the turn.
     void ImportClass(const TStrings& classes, int selectedIndex, const TStrings& properties, const TStrings& methods,
                      const TClassRefused& refused);
+    void ImportClass(std::string_view className, const TStrings& properties, const TStrings& methods,
+                     const TClassRefused& refused);
     // Stores the classes taken and not stored yet, and lets the tables go.
     void Finish(const TClassRefused& refused);
 
@@ -65,13 +68,14 @@ public:
     const std::string& FirstNotStored() const { return firstNotStored_; }
 
 private:
-    bool Begin(const TClassRefused& refused, const std::string& className);
+    bool Begin(const TClassRefused& refused, std::string_view className);
     bool Commit(const TClassRefused& refused);  // false when the turn failed
     bool Run(const TClassRefused& refused, const std::function<void()>& step);
     void EndTurn();
     std::size_t BatchBytes() const;
 
     const TCatalogue& catalogue_;
+    std::optional<TCatalogueFields> fields_;  // looked up at the first class
     std::optional<TCatalogueLocks> locks_;
     std::chrono::steady_clock::time_point turnEnds_;
     std::uint64_t nextNumber_ = 0;  // of the next class taken

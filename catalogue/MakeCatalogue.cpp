@@ -62,26 +62,6 @@ std::vector<THeader> HeadersOf(int count, char** given)
     return headers;
 }
 
-// The reason the run refused a class or a batch; an error that the run lets
-// through (a text that does not fit its field) is the class's own.
-std::optional<std::string> ImportFailure(TImportRun& run, const THeaderClass& read, std::string& failedClass)
-{
-    TStringList names;
-    names.Add(read.Name);
-    std::optional<std::string> refusal;
-    const TClassRefused refused = [&](const std::string& reason) {
-        refusal = reason;
-        failedClass = run.FirstNotStored();
-    };
-    try {
-        run.ImportClass(names, 0, read.Properties, read.Methods, refused);
-    } catch (const std::exception& failure) {
-        failedClass = read.Name;
-        return failure.what();
-    }
-    return refusal;
-}
-
 std::string FailureReport(const THeader& header, const std::string& className, const std::string& reason)
 {
     return "MakeCatalogue: " + header.Given + ": class " + className + " not imported: " + reason;
@@ -115,12 +95,20 @@ bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
             failed = FailureReport(header, className, reason);
     };
     TImportRun run(catalogue);
+    // The run refuses a class or a turn; an error that it lets through (a
+    // text that does not fit its field) is the class's own.
+    std::optional<std::string> refusal;
+    const TClassRefused refused = [&refusal](const std::string& reason) { refusal = reason; };
     const std::size_t listed = ReadHeaderClasses(reader, [&](const THeaderClass& read) {
-        std::string failedClass;
-        const auto failure = ImportFailure(run, read, failedClass);
-        if (failure)
-            fail(failedClass, *failure);
-        return !failure;
+        try {
+            run.ImportClass(read.Name, read.Properties, read.Methods, refused);
+        } catch (const std::exception& failure) {
+            fail(read.Name, failure.what());
+            return false;
+        }
+        if (refusal)
+            fail(run.FirstNotStored(), *refusal);
+        return !refusal;
     });
     run.Finish([&](const std::string& reason) { fail(run.FirstNotStored(), reason); });
     if (!reader.ReadFailure().empty())

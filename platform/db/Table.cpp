@@ -35,11 +35,6 @@ void TTable::SetActive(bool active)
         Close();
 }
 
-bool TTable::Active() const
-{
-    return file_ != nullptr;
-}
-
 std::string TTable::FilePath() const
 {
     std::string name = TableName;

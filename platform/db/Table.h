@@ -33,7 +33,7 @@ public:
     TTable& operator=(const TTable&) = delete;
 
     void SetActive(bool active);
-    bool Active() const;
+    bool Active() const { return file_ != nullptr; }
     void Open();  // and go to the first record
     void Close();  // a record appended but not posted is dropped
 

@@ -16,10 +16,16 @@ int TPackedStrings::Count() const
 
 std::string TPackedStrings::Strings(int index) const
 {
+    std::string room;
+    return std::string(Text(index, room));
+}
+
+std::string_view TPackedStrings::Text(int index, std::string& /*room*/) const
+{
     CheckIndex(index);
     const auto at = static_cast<std::size_t>(index);
     const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-    return bytes_.substr(begin, ends_[at] - begin);
+    return std::string_view(bytes_).substr(begin, ends_[at] - begin);
 }
 
 void TPackedStrings::Clear()

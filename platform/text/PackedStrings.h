@@ -14,6 +14,7 @@ public:
     int Add(const std::string& text) override;
     int Count() const override;
     std::string Strings(int index) const override;
+    std::string_view Text(int index, std::string& room) const override;
     void Clear() override;  // keeps the buffers' room
 
 private:

@@ -45,6 +45,12 @@ std::string TStringList::Strings(int index) const
     return items_[static_cast<size_t>(index)];
 }
 
+std::string_view TStringList::Text(int index, std::string& /*room*/) const
+{
+    CheckIndex(index);
+    return items_[static_cast<size_t>(index)];
+}
+
 void TStringList::Clear()
 {
     items_.clear();

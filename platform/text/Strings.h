@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TStrings {
@@ -15,6 +16,10 @@ public:
     virtual int Add(std::string&& text) { return Add(static_cast<const std::string&>(text)); }
     virtual int Count() const = 0;
     virtual std::string Strings(int index) const = 0;
+    // The same text seen where the list keeps it, for a reader that only
+    // looks at it; a list that keeps no such copy gives it through room. The
+    // view lasts until the list or room changes.
+    virtual std::string_view Text(int index, std::string& room) const { return room = Strings(index); }
     virtual void Clear() = 0;
 
     // Between BeginUpdate and the matching EndUpdate (they nest) the list reads
@@ -52,6 +57,7 @@ public:
     int Add(std::string&& text) override;
     int Count() const override;
     std::string Strings(int index) const override;
+    std::string_view Text(int index, std::string& room) const override;
     void Clear() override;
 
 private:

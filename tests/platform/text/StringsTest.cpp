@@ -83,3 +83,24 @@ TEST(TPackedStrings, KeepsEachTextApartFillingAfterFilling)
         EXPECT_THROW(list.Strings(-1), Exception);
     }
 }
+
+// A text seen in place reads as the copy does, in every kind of list, the one
+// that keeps no text whole included; a bad index is refused alike.
+TEST(TStrings, GiveEachTextInPlaceAsTheirCopyReads)
+{
+    const std::vector<std::string> texts = {"b", std::string("\xc0\x98\0z", 4), "",
+                                            "a text longer than a short text is kept"};
+    TStringList plain;
+    TLentOnly lentOnly;
+    TPackedStrings packed;
+    for (TStrings* list :
+         {static_cast<TStrings*>(&plain), static_cast<TStrings*>(&lentOnly), static_cast<TStrings*>(&packed)}) {
+        for (const std::string& text : texts)
+            list->Add(text);
+        std::string room;
+        for (int i = 0; i < list->Count(); ++i)
+            EXPECT_EQ(list->Text(i, room), list->Strings(i));
+        EXPECT_THROW(list->Text(list->Count(), room), std::exception);
+        EXPECT_THROW(list->Text(-1, room), std::exception);
+    }
+}
