@@ -56,6 +56,7 @@ namespace {
 
 constexpr std::size_t kReadBlockBytes = 256 * 1024;  // fewer reads for a filter walking a large table
 constexpr std::size_t kShowBlockBytes = 1024 * 1024;  // what a writer did not keep is read back so
+constexpr std::uint64_t kWriteBackBytes = 4 * 1024 * 1024;
 
 std::string SystemError(int error)
 {
@@ -366,7 +367,7 @@ std::uint32_t TDbfFile::Append(const std::string& records)
 std::uint32_t TDbfFile::Stage(std::string& buffer, std::size_t from)
 {
     const std::uint32_t first = StageRecords(buffer, from);
-    StartWriteBack(RecordsEnd(first), buffer.size() - from);
+    StartWriteBack(RecordsEnd(first), RecordsEnd(*heldCount_));
     return first;
 }
 
@@ -399,14 +400,22 @@ std::uint32_t TDbfFile::StageRecords(std::string& buffer, std::size_t from)
     return count;
 }
 
-// Only a hint: Sync is what counts, and reports.
-void TDbfFile::StartWriteBack(std::uint64_t offset, std::size_t size) noexcept
+// Only a hint, given for a few megabytes at once, as smaller ones cost more
+// than they save: Sync is what counts, and reports.
+void TDbfFile::StartWriteBack(std::uint64_t from, std::uint64_t to) noexcept
 {
-    ::sync_file_range(fd_.Get(), static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+    if (!unhintedFrom_ || *unhintedFrom_ > from)
+        unhintedFrom_ = from;
+    if (to - *unhintedFrom_ < kWriteBackBytes)
+        return;
+    ::sync_file_range(fd_.Get(), static_cast<off_t>(*unhintedFrom_), static_cast<off_t>(to - *unhintedFrom_),
+                      SYNC_FILE_RANGE_WRITE);
+    unhintedFrom_.reset();
 }
 
 void TDbfFile::Sync()
 {
+    unhintedFrom_.reset();
     if (::fdatasync(fd_.Get()) != 0)
         throw EDatabaseError("Cannot write table " + path_ + " to the disk: " + SystemError(errno));
 }

@@ -97,7 +97,7 @@ private:
     void Undo(std::uint32_t count) noexcept;
     std::uint32_t StageRecords(std::string& buffer, std::size_t from);
     void CheckStagedStillTheTable();
-    void StartWriteBack(std::uint64_t offset, std::size_t size) noexcept;
+    void StartWriteBack(std::uint64_t from, std::uint64_t to) noexcept;
     void ShowRecords(std::uint32_t first, char* records, std::size_t size);
     void LeaveToRecovery() noexcept;
     void EndShowing();
@@ -126,6 +126,7 @@ private:
     bool appending_ = false;  // the transaction byte is set by this holder, to be cleared at unlock
     bool foundInterrupted_ = false;
     std::optional<std::uint32_t> stagedFirst_;  // the first record staged and not shown; the rest follow it
+    std::optional<std::uint64_t> unhintedFrom_;  // staged bytes from here on are not yet handed to the disk
 
     std::string block_;
     std::uint32_t blockFirst_ = 0;
