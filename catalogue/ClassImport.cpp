@@ -195,7 +195,7 @@ void TImportRun::ImportClass(std::string_view className, const TStrings& propert
             return;
         EndTurn();
         std::this_thread::sleep_for(kBetweenTurns);
-    } else if (locks_ && BatchBytes() >= kBatchBytes && !Run(refused, [&] { ApplyBatch(catalogue_); })) {
+    } else if (locks_ && BatchFull() && !Run(refused, [&] { ApplyBatch(catalogue_); })) {
         return;
     }
     if (!locks_ && !Begin(refused, className))
@@ -275,7 +275,8 @@ void TImportRun::EndTurn()
     locks_.reset();
 }
 
-std::size_t TImportRun::BatchBytes() const
+bool TImportRun::BatchFull() const
 {
-    return catalogue_.Names->CachedSize() + catalogue_.Props->CachedSize() + catalogue_.Methods->CachedSize();
+    return catalogue_.Names->CachedSize() >= kBatchBytes || catalogue_.Props->CachedSize() >= kBatchBytes ||
+           catalogue_.Methods->CachedSize() >= kBatchBytes;
 }

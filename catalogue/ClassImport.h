@@ -40,8 +40,9 @@ struct TCatalogueLocks {
 
 // Imports class after class, as the set-up tool imports a header, holding the
 // locks for a turn of many classes, which are committed together at its end
-// as one class is: their records are written hidden a batch of kBatchBytes at
-// a time with one write a table, put on the disk once, and shown. Between two
+// as one class is: their records are written hidden with one write a table
+// whenever a table holds kBatchBytes of them, put on the disk once, and
+// shown. Between two
 // turns the locks are let go long enough for a waiting importer to get them,
 // so that it waits about a turn, far less than its limit. A failed turn
 // stores none of its classes, lets the tables go and is handed to refused;
@@ -50,7 +51,7 @@ struct TCatalogueLocks {
 class TImportRun {
 public:
     static constexpr auto kTurn = TTable::kAppendLockWait / 5;
-    static constexpr std::size_t kBatchBytes = std::size_t{512} << 10;
+    static constexpr std::size_t kBatchBytes = std::size_t{1024} << 10;
 
     explicit TImportRun(const TCatalogue& catalogue);
     ~TImportRun();  // drops the classes taken and not stored
@@ -72,7 +73,7 @@ private:
     bool Commit(const TClassRefused& refused);  // false when the turn failed
     bool Run(const TClassRefused& refused, const std::function<void()>& step);
     void EndTurn();
-    std::size_t BatchBytes() const;
+    bool BatchFull() const;  // a table holds kBatchBytes not written
 
     const TCatalogue& catalogue_;
     std::optional<TCatalogueFields> fields_;  // looked up at the first class
