@@ -3,11 +3,14 @@
 // on disk, a reader by the count and a reader by the end mark see the same
 // records, the next append drops what a kill there leaves and keeps what
 // readers saw, and a rename over the table before the count is written fails
-// the post.
+// the post. So for one record posted, for records applied in one write, and
+// for batches applied under the lock and committed, shown partly from memory
+// and partly read back from the file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "DbfBuilder.h"
 #include "IndependentReader.h"
@@ -98,46 +101,71 @@ struct TMoment {
     TReadings readings;
 };
 
-std::vector<TMoment> WatchAppend(const std::string& path, const Texts& names, bool cached)
+// How the names reach the table: posted one at a time, or applied batch by
+// batch with updates cached, at once or under the lock until the commit.
+enum class THow { Posted, Applied, Committed };
+
+void AppendBatches(TTable& table, const std::vector<Texts>& batches, THow how)
+{
+    table.SetCachedUpdates(how != THow::Posted);
+    std::optional<TTable::TAppendLock> lock;
+    if (how == THow::Committed)
+        lock.emplace(table.LockAppends());
+    for (const Texts& batch : batches) {
+        for (const std::string& name : batch)
+            StageName(table, name);
+        table.ApplyUpdates();
+    }
+    table.FlushBuffers();
+    table.CommitUpdates();
+}
+
+std::vector<TMoment> WatchAppend(const std::string& path, const std::vector<Texts>& batches, THow how)
 {
     std::vector<TMoment> moments;
     TTable table;
-    auto [code, report] = RunStoppingAtEachSystemCall(
-        [&] {
-            OpenTable(table, path);
-            table.SetCachedUpdates(cached);
-        },
-        [&] {
-            for (const std::string& name : names)
-                StageName(table, name);
-            table.ApplyUpdates();
-            return std::string("posted");
-        },
-        [&] {
-            std::string bytes = ReadFileBytes(path);
-            if (moments.empty() || moments.back().bytes != bytes)
-                moments.push_back({bytes, Read(bytes)});
-        });
+    auto [code, report] = RunStoppingAtEachSystemCall([&] { OpenTable(table, path); },
+                                                      [&] {
+                                                          AppendBatches(table, batches, how);
+                                                          return std::string("posted");
+                                                      },
+                                                      [&] {
+                                                          std::string bytes = ReadFileBytes(path);
+                                                          if (moments.empty() || moments.back().bytes != bytes)
+                                                              moments.push_back({bytes, Read(bytes)});
+                                                      });
     EXPECT_EQ(code, 0) << report;
     EXPECT_EQ(report, "posted");
     return moments;
 }
 
+// Names enough to fill a batch past what a table keeps of its applied records.
+Texts Numbered(std::size_t count)
+{
+    Texts names;
+    for (std::size_t i = 0; i < count; ++i)
+        names.push_back("N" + std::to_string(i));
+    return names;
+}
+
 TEST(DbAppendSteps, AtEveryMomentBothReadersAgreeAndTheNextAppendKeepsWhatTheySaw)
 {
+    const std::size_t pastKept = TTable::kKeptAppliedBytes / (1 + kNameWidth) + 1;
     const struct {
         const char* what;
-        Texts names;
-        bool cached;
+        std::vector<Texts> batches;
+        THow how;
     } appends[] = {
-        {"one record posted", {"X"}, false},
-        {"three records applied in one write", {"X", "Y", "W"}, true},
+        {"one record posted", {{"X"}}, THow::Posted},
+        {"three records applied in one write", {{"X", "Y", "W"}}, THow::Applied},
+        {"batches under the lock, kept", {{"X", "Y"}, {"W"}}, THow::Committed},
+        {"batches under the lock, kept and then read back", {{"X", "Y"}, Numbered(pastKept), {"W"}}, THow::Committed},
     };
     for (const auto& append : appends) {
         SCOPED_TRACE(append.what);
         TempDir dir;
         const std::string path = dir.Write("Names.dbf", Letters({"A", "B"}).Bytes());
-        const std::vector<TMoment> moments = WatchAppend(path, append.names, append.cached);
+        const std::vector<TMoment> moments = WatchAppend(path, append.batches, append.how);
         ASSERT_GT(moments.size(), 3u);
         for (std::size_t i = 0; i < moments.size(); ++i) {
             SCOPED_TRACE("moment " + std::to_string(i));
@@ -161,7 +189,8 @@ TEST(DbAppendSteps, AtEveryMomentBothReadersAgreeAndTheNextAppendKeepsWhatTheySa
             EXPECT_EQ(next.Counted, next.Whole);
         }
         Texts all = {"A", "B"};
-        all.insert(all.end(), append.names.begin(), append.names.end());
+        for (const Texts& batch : append.batches)
+            all.insert(all.end(), batch.begin(), batch.end());
         EXPECT_EQ(moments.back().readings.ByEndMark, all);
         EXPECT_EQ(DbfreadRecordCount(path), static_cast<int>(all.size()));
     }
