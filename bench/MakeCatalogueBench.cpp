@@ -3,17 +3,14 @@
 // into a fresh catalogue by the tool itself, beside its floor: a C program that
 // reads the header once and writes the three tables the tool made with one
 // write() each. Prints the ratio and the tool's peak memory at each size, and
-// beside them the one scanner pass that gives the tool every class.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
+// beside them the one scanner pass that gives the tool every class, and the
+// rest of the import (its time less the scanner's) against the floor.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/BestTime.h"
 #include "bench/LargeCatalogue.h"
@@ -23,8 +20,6 @@
 #include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
 #include "tests/support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -66,37 +61,36 @@ struct TRun {
     double PeakMegabytes;
 };
 
-// Runs the tool with its report thrown away; throws when it fails.
+// A program's command line for popen; the paths are the benchmark's own.
+std::string Command(const std::vector<std::string>& argv)
+{
+    std::string command;
+    for (const std::string& argument : argv)
+        command += "'" + argument + "' ";
+    return command;
+}
+
+// The tool, run by a small program that times it and takes its peak memory
+// (the benchmark's own would be counted in if it ran the tool itself); throws
+// when it fails.
 TRun RunMakeCatalogue(const std::filesystem::path& folder, const std::string& header)
 {
-    const std::string directory = folder.string();
-    const char* argv[] = {MAKE_CATALOGUE_PATH, directory.c_str(), header.c_str(), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    int status = 0;
-    rusage usage{};
-    const double seconds = SecondsOf([&] {
-        const int failure =
-            posix_spawn(&child, MAKE_CATALOGUE_PATH, &quiet, nullptr, const_cast<char* const*>(argv), environ);
-        if (failure != 0 || wait4(child, &status, 0, &usage) != child)
-            status = -1;
-    });
-    posix_spawn_file_actions_destroy(&quiet);
-    if (status != 0)
+    FILE* output = popen(Command({PEAK_MEMORY_RUN_PATH, MAKE_CATALOGUE_PATH, folder.string(), header}).c_str(), "r");
+    double seconds = -1;
+    long peakKilobytes = 0;
+    if (output == nullptr || std::fscanf(output, "%lf %ld", &seconds, &peakKilobytes) != 2 || pclose(output) != 0)
         throw std::runtime_error("MakeCatalogue failed on " + header);
-    return {seconds, usage.ru_maxrss / kKilobyte};
+    return {seconds, peakKilobytes / kKilobyte};
 }
 
 // The floor's own measure of its timed part, as it prints it.
 double FloorSeconds(const std::string& header, const std::filesystem::path& made, const std::filesystem::path& out)
 {
     std::filesystem::create_directories(out);
-    const std::string command = std::string("'") + MAKE_CATALOGUE_FLOOR_PATH + "' '" + header + "' '" + out.string() +
-                                "' '" + (made / kNamesFile).string() + "' '" + (made / kMethodsFile).string() + "' '" +
-                                (made / kPropsFile).string() + "'";
-    FILE* output = popen(command.c_str(), "r");
+    FILE* output = popen(Command({MAKE_CATALOGUE_FLOOR_PATH, header, out.string(), (made / kNamesFile).string(),
+                                  (made / kMethodsFile).string(), (made / kPropsFile).string()})
+                             .c_str(),
+                         "r");
     double seconds = -1;
     if (output == nullptr || std::fscanf(output, "%lf", &seconds) != 1 || pclose(output) != 0 || seconds < 0)
         throw std::runtime_error("the floor failed on " + header);
@@ -142,10 +136,12 @@ void PrintRow(const TempDir& work, const TSize& size)
             std::filesystem::remove_all(folder);
     }
     const std::uintmax_t tables = TotalSize(CatalogueFiles(work.Path(label + "-" + std::to_string(size.Rounds - 1))));
-    std::printf("%9d %8d %10.1f %10.1f %12.1f %10.1f %8.2f %10.1f %10.1f\n", size.Classes,
+    const double scanSeconds = ScanSeconds(header, size);
+    std::printf("%9d %8d %10.1f %10.1f %12.1f %10.1f %8.2f %10.1f %10.1f %10.1f %8.2f\n", size.Classes,
                 size.Methods + size.Properties, std::filesystem::file_size(header) / kMegabyte, tables / kMegabyte,
                 best.Seconds * kMillisecondsPerSecond, floorSeconds * kMillisecondsPerSecond,
-                best.Seconds / floorSeconds, best.PeakMegabytes, ScanSeconds(header, size) * kMillisecondsPerSecond);
+                best.Seconds / floorSeconds, best.PeakMegabytes, scanSeconds * kMillisecondsPerSecond,
+                (best.Seconds - scanSeconds) * kMillisecondsPerSecond, (best.Seconds - scanSeconds) / floorSeconds);
     std::filesystem::remove_all(work.Path(label + "-" + std::to_string(size.Rounds - 1)));
     std::filesystem::remove(header);
 }
@@ -158,8 +154,8 @@ int main()
         const TempDir work;
         PrintMachineLoad("at start");
         std::printf("floor: a C program that reads the header once and writes the tables made with one write() each\n");
-        std::printf("%9s %8s %10s %10s %12s %10s %8s %10s %10s\n", "classes", "members", "header MB", "tables MB",
-                    "import ms", "floor ms", "ratio", "peak MB", "scan ms");
+        std::printf("%9s %8s %10s %10s %12s %10s %8s %10s %10s %10s %8s\n", "classes", "members", "header MB",
+                    "tables MB", "import ms", "floor ms", "ratio", "peak MB", "scan ms", "rest ms", "ratio");
         for (const TSize& size : kSizes)
             PrintRow(work, size);
         PrintMachineLoad("at end");
