@@ -130,17 +130,20 @@ void CacheUpdates(const TCatalogue& catalogue, bool on)
     }
 }
 
-void ApplyBatch(const TCatalogue& catalogue)
+// Each table's batch once it holds fullAt bytes: every write is about as
+// large, whatever share of the records a table takes.
+void ApplyBatches(const TCatalogue& catalogue, std::size_t fullAt)
 {
     for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
-        table->ApplyUpdates();
+        if (table->CachedSize() >= fullAt)
+            table->ApplyUpdates();
 }
 
 // Until the first Names.dbf record of the turn is shown nothing of it is
 // committed; once it is, what a failure leaves is the next holder's to recover.
 void CommitTurn(const TCatalogue& catalogue)
 {
-    ApplyBatch(catalogue);
+    ApplyBatches(catalogue, 0);
     for (TTable* table : {catalogue.Names, catalogue.Props, catalogue.Methods})
         table->FlushBuffers();
     catalogue.Props->CommitUpdates();
@@ -195,7 +198,7 @@ void TImportRun::ImportClass(std::string_view className, const TStrings& propert
             return;
         EndTurn();
         std::this_thread::sleep_for(kBetweenTurns);
-    } else if (locks_ && BatchFull() && !Run(refused, [&] { ApplyBatch(catalogue_); })) {
+    } else if (locks_ && BatchFull() && !Run(refused, [&] { ApplyBatches(catalogue_, kBatchBytes); })) {
         return;
     }
     if (!locks_ && !Begin(refused, className))
