@@ -268,6 +268,14 @@ void TTable::ForgetKeptApplied()
     keptApplied_ = 0;
 }
 
+// Once they are shown, cut off, or left to the next holder's recovery.
+void TTable::ForgetApplied()
+{
+    keptApplied_ = 0;
+    applied_ = false;
+    appliedNotKept_ = false;
+}
+
 // The records applied show up at the next First or Last.
 void TTable::ApplyUpdates()
 {
@@ -309,9 +317,7 @@ void TTable::CommitUpdates()
     ApplyUpdates();
     if (!applied_)
         return;
-    applied_ = false;
-    appliedNotKept_ = false;
-    keptApplied_ = 0;
+    ForgetApplied();
     std::uint32_t first = 0;
     try {
         first = file_->Show(cachedRecords_);
@@ -327,9 +333,7 @@ void TTable::CancelUpdates()
     if (cachedUpdates_)
         Cancel();
     cachedRecords_.clear();
-    keptApplied_ = 0;
-    applied_ = false;
-    appliedNotKept_ = false;
+    ForgetApplied();
     if (Active())
         file_->Unstage();
 }
@@ -426,9 +430,7 @@ void TTable::ReleaseAppendLock(std::uint64_t openSerial) noexcept
     cachedRecords_.erase(0, keptApplied_);
     if (cachedUpdates_ && appending_)
         appendAt_ -= keptApplied_;
-    keptApplied_ = 0;
-    applied_ = false;
-    appliedNotKept_ = false;
+    ForgetApplied();
 }
 
 TTable::TAppendLock::TAppendLock(TTable* table, std::uint64_t openSerial) : table_(table), openSerial_(openSerial) {}

@@ -138,6 +138,7 @@ private:
     }
     [[noreturn]] void ThrowNotAppending() const;
     void ForgetKeptApplied();
+    void ForgetApplied();
     void MarkModified() { modified_ = true; }
     void LeaveAppend();
     void StandOnStored(std::uint32_t first, std::uint32_t count);
