@@ -119,7 +119,10 @@ void TField::SetAsString(std::string_view value)
                              " characters and the field holds " + std::to_string(layout_.Width));
     char* field = record + layout_.Offset;
     std::memcpy(field, value.data(), value.size());
-    std::fill(field + value.size(), field + layout_.Width, dbf::kBlank);
+    // A new record holds blanks here already; one set before may hold more.
+    if (setInAppend_ == table_.AppendSerial())
+        std::fill(field + value.size(), field + layout_.Width, dbf::kBlank);
+    setInAppend_ = table_.AppendSerial();
     MarkNotNull(record, layout_);
     table_.MarkModified();
 }

@@ -34,4 +34,5 @@ private:
 
     TTable& table_;
     TDbfFieldLayout layout_;
+    std::uint64_t setInAppend_ = 0;  // the table's append serial when it was last set
 };

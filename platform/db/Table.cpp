@@ -214,6 +214,7 @@ void TTable::Append()
         into.clear();
     appendAt_ = into.size();
     into += emptyRecord_;
+    ++appendSerial_;
     appending_ = true;
     modified_ = false;
 }

@@ -140,6 +140,7 @@ private:
     void ForgetKeptApplied();
     void ForgetApplied();
     void MarkModified() { modified_ = true; }
+    std::uint64_t AppendSerial() const { return appendSerial_; }
     void LeaveAppend();
     void StandOnStored(std::uint32_t first, std::uint32_t count);
     void Reread();
@@ -162,6 +163,7 @@ private:
     bool appending_ = false;
     bool modified_ = false;
     std::size_t appendAt_ = 0;  // where the record being appended starts in AppendingInto()
+    std::uint64_t appendSerial_ = 0;  // counts the appends, so that a field knows a record it set before
     std::string appendBuffer_;
     std::string emptyRecord_;  // of the open file's layout
 

@@ -203,6 +203,31 @@ TEST_F(DbTable, TextsReadBackExactly)
     EXPECT_EQ(Scan(table), texts);
 }
 
+// A field set again in one record holds only the last text, and the next
+// record starts blank, whether records are posted or cached and applied.
+TEST_F(DbTable, AFieldSetTwiceHoldsOnlyItsLastText)
+{
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached" : "posted");
+        TTable table;
+        OpenNames(table);
+        table.SetCachedUpdates(cached);
+        table.Append();
+        TField* name = table.FieldByName("ClassName");
+        name->SetAsString("TAMuchLongerName");
+        name->SetAsString("TShort");
+        table.Post();
+        table.Append();
+        name->SetAsString("TNext");
+        table.Post();
+        table.ApplyUpdates();
+        EXPECT_EQ(Scan(table), (Texts{"TShort", "TNext"}));
+        table.Close();
+        std::filesystem::remove(dir.Path("Names.dbf"));
+        CreateDBaseTable(dir.Path("Names.dbf"), kNamesFields);
+    }
+}
+
 TEST_F(DbTable, WritesTheRecordAndEndMarkerAfterTheHeader)
 {
     TTable table;
