@@ -51,7 +51,7 @@ struct TCatalogueLocks {
 class TImportRun {
 public:
     static constexpr auto kTurn = TTable::kAppendLockWait / 5;
-    static constexpr std::size_t kBatchBytes = std::size_t{1024} << 10;
+    static constexpr std::size_t kBatchBytes = std::size_t{1} << 20;
 
     explicit TImportRun(const TCatalogue& catalogue);
     ~TImportRun();  // drops the classes taken and not stored
