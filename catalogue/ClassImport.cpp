@@ -191,7 +191,7 @@ void TImportRun::ImportClass(std::string_view className, const TStrings& propert
                              const TClassRefused& refused)
 {
     if (!fields_)
-        fields_ = FindCatalogueFields(catalogue_);
+        fields_ = FindCatalogueFields(catalogue_);  // a missing field fails before anything is stored
     CheckClassFits(catalogue_, *fields_, className, properties, methods);
     if (locks_ && std::chrono::steady_clock::now() >= turnEnds_) {
         if (!Commit(refused))

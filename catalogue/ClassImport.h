@@ -42,9 +42,9 @@ struct TCatalogueLocks {
 // locks for a turn of many classes, which are committed together at its end
 // as one class is: their records are written hidden with one write a table
 // whenever a table holds kBatchBytes of them, put on the disk once, and
-// shown. Between two
-// turns the locks are let go long enough for a waiting importer to get them,
-// so that it waits about a turn, far less than its limit. A failed turn
+// shown. Between two turns the locks are let go long enough for a waiting
+// importer to get them, so that it waits about a turn, far less than its
+// limit. A failed turn
 // stores none of its classes, lets the tables go and is handed to refused;
 // otherwise the locks go with the run or at Finish: a caller that waits for a
 // person first ends the run.
