@@ -44,10 +44,9 @@ struct TCatalogueLocks {
 // whenever a table holds kBatchBytes of them, put on the disk once, and
 // shown. Between two turns the locks are let go long enough for a waiting
 // importer to get them, so that it waits about a turn, far less than its
-// limit. A failed turn
-// stores none of its classes, lets the tables go and is handed to refused;
-// otherwise the locks go with the run or at Finish: a caller that waits for a
-// person first ends the run.
+// limit. A failed turn stores none of its classes, lets the tables go and is
+// handed to refused; otherwise the locks go with the run or at Finish: a
+// caller that waits for a person first ends the run.
 class TImportRun {
 public:
     static constexpr auto kTurn = TTable::kAppendLockWait / 5;
