@@ -216,26 +216,40 @@ TEST(WholeClass, AnImportIntoAFillingDiskStoresWholeClassesOnly)
     }
 }
 
-// Killed at a moment drawn at random in each round, most of them while it
-// writes: whatever it left shows whole classes, and the next run recovers it.
+namespace {
+
+// The tool's whole run on this header, from its start to its end, so that the
+// kills can be drawn within it however fast the machine or the tool is.
+std::chrono::microseconds WholeRun(const std::string& header)
+{
+    TInTempDir inDir;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WaitForProgram(StartProgram(MAKE_CATALOGUE_PATH, {".", header})), 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+}
+
+}  // namespace
+
+// Killed at a moment drawn at random in each round within the time a whole
+// run takes, most of them while it writes: whatever it left shows whole
+// classes, and the next run recovers it.
 TEST(WholeClass, AnImportKilledAtRandomMomentsStoresWholeClassesOnly)
 {
     constexpr int kClasses = 1500;
     constexpr int kRounds = 12;
-    constexpr int kLatestKillMs = 120;  // about the tool's whole run
     TempDir headers;
     const std::string header = headers.Write("Large.h", MembersHeader(kClasses));
     const TMembers expected = MembersOfHeader(header);
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> killAtMs(1, kLatestKillMs);
+    std::uniform_int_distribution<std::int64_t> killAtUs(1, WholeRun(header).count());
     for (int round = 0; round < kRounds; ++round) {
-        const int afterMs = killAtMs(random);
+        const std::int64_t afterUs = killAtUs(random);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", killed after " +
-                     std::to_string(afterMs) + " ms");
+                     std::to_string(afterUs) + " us");
         TInTempDir inDir;
         const pid_t tool = StartProgram(MAKE_CATALOGUE_PATH, {".", header});
-        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        std::this_thread::sleep_for(std::chrono::microseconds(afterUs));
         kill(tool, SIGKILL);
         WaitForProgram(tool);
         if (!std::filesystem::exists(kMethodsFile))
