@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TStrings {
@@ -13,6 +14,9 @@ public:
     virtual int Add(const std::string& text) = 0;  // gives the new item's index
     // A text the caller is done with; a list that keeps its own copy takes it as any other.
     virtual int Add(std::string&& text) { return Add(static_cast<const std::string&>(text)); }
+    // A text made of two parts that the caller holds apart, such as a part of a
+    // longer text and an ending; a list that keeps its own copy builds none first.
+    virtual int AddJoined(std::string_view text, std::string_view ending);
     virtual int Count() const = 0;
     virtual std::string Strings(int index) const = 0;
     virtual void Clear() = 0;
