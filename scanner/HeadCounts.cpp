@@ -1,8 +1,8 @@
 // The heads are counted by a fingerprint of their name. Fingerprints spread
-// evenly over their range, which both the sort and the search rely on: the
-// sort puts each mark in the bucket of its top bits in one pass in place and
-// sorts the small buckets apart, the search guesses a mark's place from its
-// value. Most names stand once, and once sealed cost no memory at all.
+// evenly over their range, which both the sealing and the search rely on: the
+// sealing tells most fingerprints that stand once by their top bits alone, the
+// search guesses a mark's place from its value. Most names stand once, and
+// once sealed cost no memory at all.
 #include "scanner/HeadCounts.h"
 
 #include <algorithm>
@@ -40,7 +40,8 @@ std::uint64_t Fingerprint(std::string_view name)
         hash ^= hash >> 32;
     }
     std::uint64_t rest = 0;
-    std::memcpy(&rest, name.data() + at, name.size() - at);
+    for (; at < name.size(); ++at)
+        rest = rest << 8 | static_cast<unsigned char>(name[at]);
     return Mixed(hash ^ rest);
 }
 
@@ -50,42 +51,28 @@ constexpr std::uint64_t UnlistedMark(std::uint64_t fingerprint)
     return fingerprint << 1;
 }
 
-constexpr bool IsListed(std::uint64_t mark)
+// Leaves the marks whose fingerprint another mark may share, told by two
+// tables of bits at the place their top bits give: seen, and seen again. Few
+// marks stay beside those that do share one, and the tables take four bytes a
+// mark, where sorting all the marks would take far longer.
+void KeepPossiblySeveral(std::vector<std::uint64_t>& marks)
 {
-    return (mark & 1) != 0;
-}
-
-// American flag sort by the top bits, then each bucket on its own: a few
-// buckets' counts beside the marks, where a sort through a second array would
-// double them.
-void SortEvenlySpread(std::vector<std::uint64_t>& marks)
-{
-    constexpr std::size_t kMarksPerBucket = 16;
-    constexpr int kMostBucketBits = 12;
-    const int bits = std::min(kMostBucketBits, static_cast<int>(std::bit_width(marks.size() / kMarksPerBucket)));
-    const int shift = 64 - bits;
-    const auto bucketOf = [&](std::uint64_t mark) { return bits == 0 ? 0 : static_cast<std::size_t>(mark >> shift); };
-    std::vector<std::size_t> next(std::size_t{1} << bits, 0);
-    for (const std::uint64_t mark : marks)
-        ++next[bucketOf(mark)];
-    std::vector<std::size_t> ends(next.size());
-    std::size_t end = 0;
-    for (std::size_t bucket = 0; bucket < next.size(); ++bucket) {
-        end += next[bucket];
-        ends[bucket] = end;
-        next[bucket] = end - next[bucket];
+    constexpr std::size_t kBitsPerMark = 16;
+    constexpr std::size_t kWordBits = 64;
+    const std::size_t tableBits = std::bit_ceil(std::max(kWordBits, marks.size() * kBitsPerMark));
+    const int shift = 64 - std::countr_zero(tableBits);
+    std::vector<std::uint64_t> seen(tableBits / kWordBits, 0);
+    std::vector<std::uint64_t> seenAgain(seen.size(), 0);
+    const auto place = [&](std::uint64_t mark) { return mark >> shift; };
+    for (const std::uint64_t mark : marks) {
+        const std::uint64_t bit = std::uint64_t{1} << (place(mark) % kWordBits);
+        std::uint64_t& word = seen[place(mark) / kWordBits];
+        seenAgain[place(mark) / kWordBits] |= word & bit;
+        word |= bit;
     }
-    std::size_t begin = 0;
-    for (std::size_t bucket = 0; bucket < next.size(); begin = ends[bucket++]) {
-        while (next[bucket] < ends[bucket]) {
-            std::uint64_t mark = marks[next[bucket]];
-            for (std::size_t home = bucketOf(mark); home != bucket; home = bucketOf(mark))
-                std::swap(mark, marks[next[home]++]);
-            marks[next[bucket]++] = mark;
-        }
-        std::sort(marks.begin() + static_cast<std::ptrdiff_t>(begin),
-                  marks.begin() + static_cast<std::ptrdiff_t>(ends[bucket]));
-    }
+    std::erase_if(marks, [&](std::uint64_t mark) {
+        return (seenAgain[place(mark) / kWordBits] & (std::uint64_t{1} << (place(mark) % kWordBits))) == 0;
+    });
 }
 
 // The sorted marks of fingerprints that stand more than once, in place.
@@ -130,7 +117,8 @@ void THeadCounts::Add(std::string_view name, bool listed)
 
 void THeadCounts::Seal()
 {
-    SortEvenlySpread(marks_);
+    KeepPossiblySeveral(marks_);
+    std::sort(marks_.begin(), marks_.end());
     KeepSeveral(marks_);
 }
 

@@ -19,16 +19,11 @@ constexpr std::string_view kTypedefKeyword = "typedef";
 constexpr std::string_view kExternKeyword = "extern";
 constexpr std::string_view kClosing = ";";
 
-// What ends the words of a property's name: its value, its body, its index or its end.
-constexpr bool EndsPropertyName(char c)
-{
-    return c == '=' || c == '{' || c == '[' || c == ';';
-}
+// What ends the words of a property's name: its value, its body, its index or
+// its end. The tests are objects, which the searches that take them inline.
+constexpr auto EndsPropertyName = [](char c) { return c == '=' || c == '{' || c == '[' || c == ';'; };
 
-constexpr bool IsIndirection(char c)
-{
-    return c == '*' || c == '&';
-}
+constexpr auto IsIndirection = [](char c) { return c == '*' || c == '&'; };
 
 // The byte next to a word past any white space, or 0 at the text's end.
 unsigned char ByteBefore(std::string_view text, std::size_t at)
