@@ -43,7 +43,7 @@ std::string_view LabelBegunAt(const unsigned char* p, const unsigned char* end)
 
 // The length of the access label that the bytes from p begin with, 0 when
 // they begin with none, or kLabelUntold when they end before it is told.
-std::ptrdiff_t LabelAt(const unsigned char* p, const unsigned char* end)
+inline std::ptrdiff_t LabelAt(const unsigned char* p, const unsigned char* end)
 {
     if (p == end)
         return kLabelUntold;
