@@ -53,11 +53,11 @@ constexpr std::uint64_t UnlistedMark(std::uint64_t fingerprint)
 
 // Leaves the marks whose fingerprint another mark may share, told by two
 // tables of bits at the place their top bits give: seen, and seen again. Few
-// marks stay beside those that do share one, and the tables take four bytes a
+// marks stay beside those that do share one, and the tables take two bytes a
 // mark, where sorting all the marks would take far longer.
 void KeepPossiblySeveral(std::vector<std::uint64_t>& marks)
 {
-    constexpr std::size_t kBitsPerMark = 16;
+    constexpr std::size_t kBitsPerMark = 8;
     constexpr std::size_t kWordBits = 64;
     const std::size_t tableBits = std::bit_ceil(std::max(kWordBits, marks.size() * kBitsPerMark));
     const int shift = 64 - std::countr_zero(tableBits);
