@@ -3,11 +3,20 @@
 // before the name (a "__declspec(...)", a PACKAGE macro) is simply passed over.
 #include "scanner/ClassHead.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
 constexpr std::string_view kFinal = "final";
+
+// False when the first token cannot be "class": it begins, quoted or not, with
+// another character. Most statements are turned away so, before a token is read.
+bool MayOpenClass(std::string_view statement)
+{
+    const auto first = std::find_if_not(statement.begin(), statement.end(),
+                                        [](char c) { return IsSeparator(static_cast<unsigned char>(c)); });
+    return first != statement.end() && (*first == 'c' || *first == '"');
+}
 
 }  // namespace
 
@@ -23,15 +32,14 @@ std::string_view ClassHeadName(std::string_view head)
     return last;
 }
 
-bool ParseClassHead(const char* statement, std::string& name)
+bool ParseClassHead(std::string_view statement, std::string_view& name)
 {
     if (!MayOpenClass(statement))
         return false;
     std::string_view first;
     const std::size_t offset = NextToken(statement, first);
-    const std::size_t length = std::strlen(statement);
-    if (first != kClassKeyword || statement[length - 1] != '{')
+    if (first != kClassKeyword || statement.back() != '{')
         return false;
-    name = ClassHeadName(std::string_view(statement + offset, length - 1 - offset));
+    name = ClassHeadName(statement.substr(offset, statement.size() - 1 - offset));
     return !name.empty();
 }

@@ -12,12 +12,14 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/text/TextFile.h"
 #include "scanner/ClassHead.h"
+#include "scanner/HeadCounts.h"
 #include "scanner/MemberCollector.h"
 #include "scanner/StatementReader.h"
 
@@ -42,6 +44,18 @@ const TWantedStarts* WantedFor(bool inClass)
     return inClass ? nullptr : &kClassHeads;
 }
 
+// The statement in hand, whose length the reader knows.
+std::string_view StatementOf(const StatementReader& reader)
+{
+    return {reader.Text(), reader.Length()};
+}
+
+// Names looked up as the parts of statements they are, without a copy.
+struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 constexpr std::int64_t kOutsideEverything = std::numeric_limits<std::int64_t>::min();
 
 // Adds each listed name to a list, or to a count of names.
@@ -52,14 +66,14 @@ public:
 
     void Take(const StatementReader& reader)
     {
-        if (!reader.Labelled() && ParseClassHead(reader.Text(), name_))
-            classes_.Add(name_);
+        std::string_view name;
+        if (!reader.Labelled() && ParseClassHead(StatementOf(reader), name))
+            classes_.Add(std::string(name));
     }
     const TWantedStarts* Wanted() const { return &kListedHeads; }
 
 private:
     TNames& classes_;
-    std::string name_;
 };
 
 struct TMemberLists {
@@ -77,74 +91,21 @@ public:
     void Take(const StatementReader& reader)
     {
         open_.LeaveBefore(reader.Depth(), [](TMemberLists*) {});
-        if (ParseClassHead(reader.Text(), name_)) {
-            if (name_ == className_)
+        const std::string_view statement = StatementOf(reader);
+        std::string_view name;
+        if (ParseClassHead(statement, name)) {
+            if (name == className_)
                 open_.Enter(reader.Depth(), &lists_);
         } else if (TMemberLists* lists = open_.ListsAt(reader.Depth())) {
-            AddMember(reader.Text(), lists->Properties, lists->Methods);
+            AddMember(statement, lists->Properties, lists->Methods);
         }
     }
     const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
 
 private:
-    const char* className_;
+    std::string_view className_;
     TMemberLists lists_;
     TOpenClasses<TMemberLists> open_;
-    std::string name_;
-};
-
-// How often each name stands in a head that the member collector reads, and
-// how often in one that is listed: one fingerprint for each such head, marked
-// when the head is listed, sorted, so that little memory tells both. Two names
-// of one fingerprint only hold a class back longer, never change what it is given.
-class THeadCounts {
-public:
-    struct TCounts {
-        std::size_t Listed = 0;
-        std::size_t Heads = 0;
-    };
-
-    void Add(const std::string& name, bool listed) { marks_.push_back(Fingerprint(name) | listed); }
-    void Seal() { std::sort(marks_.begin(), marks_.end()); }
-    std::size_t Listed() const
-    {
-        return static_cast<std::size_t>(std::count_if(marks_.begin(), marks_.end(), IsListed));
-    }
-    TCounts Of(const std::string& name) const
-    {
-        const std::uint64_t unlisted = Fingerprint(name);
-        const auto [low, high] = Around(unlisted);
-        const auto first = std::lower_bound(low, high, unlisted);
-        const auto firstListed = std::lower_bound(first, high, unlisted | 1);
-        const auto last = std::upper_bound(firstListed, high, unlisted | 1);
-        return {static_cast<std::size_t>(last - firstListed), static_cast<std::size_t>(last - first)};
-    }
-
-private:
-    using TMarkAt = std::vector<std::uint64_t>::const_iterator;
-
-    // The marks of a fingerprint and their neighbours. Fingerprints spread
-    // evenly, so their place is guessed from their value and the search stays
-    // within a few cache lines, where a search of the whole would miss the
-    // cache at every step.
-    std::pair<TMarkAt, TMarkAt> Around(std::uint64_t unlisted) const
-    {
-        constexpr std::size_t kFirstReach = 16;
-        const std::size_t size = marks_.size();
-        const auto guess = static_cast<std::size_t>((static_cast<unsigned __int128>(unlisted) * size) >> 64);
-        for (std::size_t reach = kFirstReach;; reach *= 2) {
-            const std::size_t low = guess > reach ? guess - reach : 0;
-            const std::size_t high = std::min(size, guess + reach);
-            if ((low == 0 || marks_[low - 1] < unlisted) && (high == size || marks_[high] > (unlisted | 1)))
-                return {marks_.begin() + static_cast<std::ptrdiff_t>(low),
-                        marks_.begin() + static_cast<std::ptrdiff_t>(high)};
-        }
-    }
-
-    static std::uint64_t Fingerprint(const std::string& name) { return std::hash<std::string>{}(name) << 1; }
-    static bool IsListed(std::uint64_t mark) { return (mark & 1) != 0; }
-
-    std::vector<std::uint64_t> marks_;
 };
 
 // The first reading counts the heads.
@@ -153,14 +114,14 @@ public:
     explicit THeadCounter(THeadCounts& counts) : counts_(counts) {}
     void Take(const StatementReader& reader)
     {
-        if (ParseClassHead(reader.Text(), name_))
-            counts_.Add(name_, !reader.Labelled());
+        std::string_view name;
+        if (ParseClassHead(StatementOf(reader), name))
+            counts_.Add(name, !reader.Labelled());
     }
     const TWantedStarts* Wanted() const { return &kClassHeads; }
 
 private:
     THeadCounts& counts_;
-    std::string name_;
 };
 
 // The second reading: the members of every listed name, gathered under the
@@ -183,13 +144,15 @@ public:
     void Take(const StatementReader& reader)
     {
         Leave(reader.Depth());
-        if (ParseClassHead(reader.Text(), name_)) {
-            TMembers* members = Enter(reader.Depth());
+        const std::string_view statement = StatementOf(reader);
+        std::string_view name;
+        if (ParseClassHead(statement, name)) {
+            TMembers* members = Enter(name, reader.Depth(), !reader.Labelled());
             if (!reader.Labelled())
                 waiting_.push_back(members);
             HandOnReady();
         } else if (TMembers* members = open_.ListsAt(reader.Depth())) {
-            AddMember(reader.Text(), members->Class.Properties, members->Class.Methods);
+            AddMember(statement, members->Class.Properties, members->Class.Methods);
         }
     }
     const TWantedStarts* Wanted() const { return WantedFor(!open_.Empty()); }
@@ -211,7 +174,7 @@ private:
         std::size_t HandedOn = 0;
 
         // Lists left empty by the class handed on before keep their room.
-        void Start(const std::string& name, const THeadCounts::TCounts& counts)
+        void Start(std::string_view name, const THeadCounts::TCounts& counts)
         {
             Class.Name = name;
             Listed = counts.Listed;
@@ -231,9 +194,9 @@ private:
             HandOnReady();
     }
 
-    TMembers* Enter(std::int64_t depth)
+    TMembers* Enter(std::string_view name, std::int64_t depth, bool listed)
     {
-        TMembers* members = MembersOfHead();
+        TMembers* members = MembersOfHead(name, listed);
         if (members == nullptr)
             return nullptr;
         ++members->HeadsRead;
@@ -242,20 +205,20 @@ private:
         return members;
     }
 
-    // The members of the head named name_; a name that is never listed is wanted by nobody.
-    TMembers* MembersOfHead()
+    // The members of a head; a name that is never listed is wanted by nobody.
+    TMembers* MembersOfHead(std::string_view name, bool listed)
     {
         if (!severalHeads_.empty()) {
-            if (const auto found = severalHeads_.find(name_); found != severalHeads_.end())
+            if (const auto found = severalHeads_.find(name); found != severalHeads_.end())
                 return found->second;
         }
-        const THeadCounts::TCounts counts = counts_.Of(name_);
+        const THeadCounts::TCounts counts = counts_.Of(name, listed);
         if (counts.Listed == 0)
             return nullptr;
         TMembers* members = Unused();
-        members->Start(name_, counts);
+        members->Start(name, counts);
         if (counts.Heads > 1)
-            severalHeads_.emplace(name_, members);
+            severalHeads_.emplace(name, members);
         return members;
     }
 
@@ -298,9 +261,8 @@ private:
     std::deque<TMembers*> waiting_;  // listed, not yet handed on
     std::deque<TMembers> kept_;  // every class's members, in use or not
     std::vector<TMembers*> unused_;
-    std::unordered_map<std::string, TMembers*> severalHeads_;
+    std::unordered_map<std::string, TMembers*, TNameHash, std::equal_to<>> severalHeads_;
     TOpenClasses<TMembers> open_;
-    std::string name_;
     bool ended_ = false;
     bool stopped_ = false;
 };

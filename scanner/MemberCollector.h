@@ -28,9 +28,17 @@ std::size_t FindMethodConvention(std::string_view statement);
 // ';' in place of the body's '{'. Any other text is kept as it stands.
 std::string MethodDeclaration(std::string_view method);
 
+// The same as the parts of the method's text it is made of, where convention
+// is what FindMethodConvention gives for it.
+struct TMethodDeclaration {
+    std::string_view Kept;  // the front of the text
+    std::string_view Closing;  // ";" in place of an inline body, else empty
+};
+TMethodDeclaration MethodDeclarationOf(std::string_view method, std::size_t convention);
+
 // Appends what a statement of a class's own level declares: a property's name
 // or a method's declaration; "typedef" and "extern" statements declare nothing.
-void AddMember(const char* statement, TStrings& properties, TStrings& methods);
+void AddMember(std::string_view statement, TStrings& properties, TStrings& methods);
 
 // The classes whose braces the statements read stand in, innermost last, each
 // with the lists its members go to. A class is left at the first statement

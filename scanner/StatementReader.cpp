@@ -43,13 +43,15 @@ std::string_view LabelBegunAt(const unsigned char* p, const unsigned char* end)
 
 // The length of the access label that the bytes from p begin with, 0 when
 // they begin with none, or kLabelUntold when they end before it is told.
-std::ptrdiff_t LabelAt(const unsigned char* p, const unsigned char* end)
+inline std::ptrdiff_t LabelAt(const unsigned char* p, const unsigned char* end)
 {
     if (p == end)
         return kLabelUntold;
     const std::string_view label = LabelBegunAt(p, end);
     const std::size_t inHand = std::min(label.size(), static_cast<std::size_t>(end - p));
-    if (label.empty() || std::memcmp(p, label.data(), inHand) != 0)
+    // Bytes compared one by one: most texts differ from the label within its first few.
+    const auto same = [](unsigned char byte, char labelByte) { return byte == static_cast<unsigned char>(labelByte); };
+    if (label.empty() || !std::equal(p, p + inHand, label.begin(), same))
         return 0;
     return inHand == label.size() ? static_cast<std::ptrdiff_t>(label.size()) : kLabelUntold;
 }
@@ -132,6 +134,8 @@ void StatementReader::PassLabels()
             ++p;
         labelled_ = true;
     }
+    if (p == text)
+        return;
     length_ = static_cast<std::size_t>(end - p);
     std::memmove(text_.get(), p, length_);
 }

@@ -71,6 +71,7 @@ public:
     // The statement as a zero-terminated text (a byte 0 of the file reads as a
     // space). Valid until the next statement begins.
     const char* Text() const { return text_.get(); }
+    std::size_t Length() const { return length_; }
 
     // Access labels ("public:", "private:", "protected:", "__published:")
     // stood before the text: the class lister does not list a head after one.

@@ -8,8 +8,22 @@ namespace {
 
 constexpr char kQuote = '"';
 
+// A zero-terminated text, read up to its zero.
+struct TZeroEnded {
+    const char* text;
+    char operator[](size_t at) const { return text[at]; }
+};
+
+// A text of a known size, read as if a zero followed it; a byte 0 in it ends it
+// as in a zero-terminated text.
+struct TSized {
+    std::string_view text;
+    char operator[](size_t at) const { return at < text.size() ? text[at] : '\0'; }
+};
+
 // A ',' or '|' that ends a token is stepped over; white space is left in place.
-size_t StepPastEnd(const char* text, size_t end, char* endChar)
+template <typename Text>
+size_t StepPastEnd(Text text, size_t end, char* endChar)
 {
     if (endChar)
         *endChar = text[end];
@@ -17,7 +31,8 @@ size_t StepPastEnd(const char* text, size_t end, char* endChar)
 }
 
 // Reads the token at the front of text into token and gives its end position.
-size_t ReadToken(const char* text, std::string_view& token)
+template <typename Text>
+size_t ReadToken(Text text, const char* bytes, std::string_view& token)
 {
     size_t start = 0;
     while (text[start] != '\0' && IsSeparator(static_cast<unsigned char>(text[start])))
@@ -33,7 +48,7 @@ size_t ReadToken(const char* text, std::string_view& token)
     for (; text[p] != '\0'; ++p) {
         const unsigned char c = static_cast<unsigned char>(text[p]);
         if (quoted ? c == kQuote : IsSeparator(c)) {
-            token = std::string_view(text + start, p - start);
+            token = std::string_view(bytes + start, p - start);
             return quoted ? p + 1 : p;
         }
     }
@@ -44,7 +59,7 @@ size_t ReadToken(const char* text, std::string_view& token)
     }
     // Cut by the end of the text: its last character stays out of the token.
     const size_t last = p - 1;
-    token = std::string_view(text + start, last - start);
+    token = std::string_view(bytes + start, last - start);
     return last;
 }
 
@@ -53,14 +68,19 @@ size_t ReadToken(const char* text, std::string_view& token)
 std::size_t NextToken(const char* text, std::string& token, char* endChar)
 {
     std::string_view read;
-    const std::size_t end = ReadToken(text, read);
+    const std::size_t end = ReadToken(TZeroEnded{text}, text, read);
     token.assign(read);
-    return StepPastEnd(text, end, endChar);
+    return StepPastEnd(TZeroEnded{text}, end, endChar);
 }
 
 std::size_t NextToken(const char* text, std::string_view& token)
 {
-    return StepPastEnd(text, ReadToken(text, token), nullptr);
+    return StepPastEnd(TZeroEnded{text}, ReadToken(TZeroEnded{text}, text, token), nullptr);
+}
+
+std::size_t NextToken(std::string_view text, std::string_view& token)
+{
+    return StepPastEnd(TSized{text}, ReadToken(TSized{text}, text.data(), token), nullptr);
 }
 
 std::string_view LastWord(std::string_view text)

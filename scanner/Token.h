@@ -22,6 +22,9 @@ std::size_t NextToken(const char* text, std::string& token, char* endChar = null
 // The same, the token given as the part of text it is.
 std::size_t NextToken(const char* text, std::string_view& token);
 
+// The same over a text of a known size, read as if a zero followed it.
+std::size_t NextToken(std::string_view text, std::string_view& token);
+
 // Tab, line feed, vertical tab, form feed, carriage return and space; no other
 // byte, whatever the code page.
 constexpr bool IsWhiteSpace(unsigned char c)

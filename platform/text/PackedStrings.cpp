@@ -4,7 +4,12 @@
 
 int TPackedStrings::Add(const std::string& text)
 {
-    bytes_ += text;
+    return AddJoined(text, {});
+}
+
+int TPackedStrings::AddJoined(std::string_view text, std::string_view ending)
+{
+    bytes_.append(text).append(ending);
     ends_.push_back(bytes_.size());
     return Count() - 1;
 }

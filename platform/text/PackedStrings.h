@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/Strings.h"
@@ -12,6 +13,7 @@
 class TPackedStrings : public TStrings {
 public:
     int Add(const std::string& text) override;
+    int AddJoined(std::string_view text, std::string_view ending) override;
     int Count() const override;
     std::string Strings(int index) const override;
     std::string_view Text(int index, std::string& room) const override;

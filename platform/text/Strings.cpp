@@ -17,6 +17,14 @@ void TStrings::EndUpdate()
         SetUpdateState(false);
 }
 
+int TStrings::AddJoined(std::string_view text, std::string_view ending)
+{
+    std::string joined;
+    joined.reserve(text.size() + ending.size());
+    joined.append(text).append(ending);
+    return Add(std::move(joined));
+}
+
 void TStrings::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())

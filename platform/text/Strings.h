@@ -14,6 +14,9 @@ public:
     virtual int Add(const std::string& text) = 0;  // gives the new item's index
     // A text the caller is done with; a list that keeps its own copy takes it as any other.
     virtual int Add(std::string&& text) { return Add(static_cast<const std::string&>(text)); }
+    // A text made of two parts that the caller holds apart, such as the front of
+    // a longer text and an ending; a list may take them without the whole built first.
+    virtual int AddJoined(std::string_view text, std::string_view ending);
     virtual int Count() const = 0;
     virtual std::string Strings(int index) const = 0;
     // The same text seen where the list keeps it, for a reader that only

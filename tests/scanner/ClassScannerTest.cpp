@@ -214,7 +214,7 @@ TEST(ParseClassHead, WantsTheWordClassABraceAndAName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statement);
-        std::string name;
+        std::string_view name;
         ASSERT_EQ(ParseClassHead(c.statement, name), c.head);
         if (c.head) {
             EXPECT_EQ(name, c.name);
@@ -287,6 +287,36 @@ TEST(AddMember, StoresAPropertyByNameAndAMethodAsItsDeclaration)
         AddMember(c.statement, properties, methods);
         EXPECT_EQ(Items(properties), c.properties);
         EXPECT_EQ(Items(methods), c.methods);
+    }
+}
+
+// The words are searched some bytes at a time: wherever a statement puts them,
+// behind any number of blanks or before them, the same one is found.
+TEST(FindMethodConvention, FindsTheSameWordWhereverTheStatementStands)
+{
+    constexpr std::size_t kNone = std::string_view::npos;
+    const struct {
+        const char* statement;
+        std::size_t convention;
+    } cases[] = {
+        {"void __fastcall Paint(void);", 5},
+        {"void __fastcall Set(void (__fastcall *f)(void));", 5},
+        {"void (__fastcall *F)(void); int __fastcall G(void);", 32},
+        {"friendly int __fastcall G(void);", 13},
+        {"friend void __fastcall Swap(TA& a);", kNone},
+        {"void __fastcall Swap(TA& a); friend", kNone},
+        {"void __fastcall (__closure *F)(TObject* Sender);", kNone},
+        {"int my__fastcallCount;", kNone},
+        {"__fastcall", 0},
+    };
+    constexpr std::size_t kMostBlanks = 40;
+    for (const auto& c : cases) {
+        for (std::size_t blanks = 0; blanks <= kMostBlanks; ++blanks) {
+            SCOPED_TRACE(std::string(c.statement) + ", " + std::to_string(blanks) + " blanks");
+            const std::string blank(blanks, ' ');
+            EXPECT_EQ(FindMethodConvention(blank + c.statement), c.convention == kNone ? kNone : blanks + c.convention);
+            EXPECT_EQ(FindMethodConvention(c.statement + blank), c.convention);
+        }
     }
 }
 

@@ -59,14 +59,22 @@ TEST(NextToken, GivesTokenAndStepForEachText)
     }
 }
 
+// The text of a known size is given as the front of a longer one, whose rest
+// it must not read.
 TEST(NextToken, GivesTheSameTokenAsAPartOfTheText)
 {
     for (const TokenCase& c : kTokenCases) {
         SCOPED_TRACE("text: [" + c.text + "]");
-        std::string_view token = "left over";
-        EXPECT_EQ(NextToken(c.text.c_str(), token), c.result);
-        EXPECT_EQ(token, c.token);
-        EXPECT_TRUE(token.empty() || (token.data() >= c.text.data() && token.end() <= c.text.data() + c.text.size()));
+        const std::string longer = c.text + "more\"";
+        for (const bool sized : {false, true}) {
+            std::string_view token = "left over";
+            const std::size_t result = sized ? NextToken(std::string_view(longer).substr(0, c.text.size()), token)
+                                             : NextToken(c.text.c_str(), token);
+            EXPECT_EQ(result, c.result) << (sized ? "sized" : "zero-terminated");
+            EXPECT_EQ(token, c.token) << (sized ? "sized" : "zero-terminated");
+            const char* const front = sized ? longer.data() : c.text.data();
+            EXPECT_TRUE(token.empty() || (token.data() >= front && token.end() <= front + c.text.size()));
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 // The plain text list keeps bytes and order, and refuses a bad index; a text
-// handed over and a text lent reach a list alike; the packed list keeps each
-// text apart from its neighbours, filled again after it was cleared.
+// handed over, a text lent and a text in two parts reach a list alike; the
+// packed list keeps each text apart from its neighbours, filled again after it
+// was cleared.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,29 @@ TEST(TStrings, TakesHandedOverAndLentTextsAlike)
         EXPECT_EQ(list->Strings(0), "\xc0 lent");
         EXPECT_EQ(lent, "\xc0 lent");
         EXPECT_EQ(list->Strings(1), "handed over, longer than a short text is kept");
+    }
+}
+
+// A text given in two parts reads as one, in a list that joins them itself
+// and in one that is handed the whole, and stands apart from its neighbours.
+TEST(TStrings, TakesATextInTwoPartsAsOne)
+{
+    const std::string whole = "int __fastcall Get(void) {";
+    const std::string_view front = std::string_view(whole).substr(0, whole.size() - 2);
+    TStringList plain;
+    TLentOnly lentOnly;
+    TPackedStrings packed;
+    for (TStrings* list :
+         {static_cast<TStrings*>(&plain), static_cast<TStrings*>(&lentOnly), static_cast<TStrings*>(&packed)}) {
+        EXPECT_EQ(list->AddJoined(front, ";"), 0);
+        EXPECT_EQ(list->AddJoined("\xc0", {}), 1);
+        EXPECT_EQ(list->AddJoined({}, {}), 2);
+        EXPECT_EQ(list->AddJoined({}, "end"), 3);
+        ASSERT_EQ(list->Count(), 4);
+        EXPECT_EQ(list->Strings(0), "int __fastcall Get(void);");
+        EXPECT_EQ(list->Strings(1), "\xc0");
+        EXPECT_EQ(list->Strings(2), "");
+        EXPECT_EQ(list->Strings(3), "end");
     }
 }
 
