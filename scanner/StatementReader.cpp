@@ -25,6 +25,11 @@ constexpr std::string_view kProtected = "protected:";
 constexpr std::string_view kPublished = "__published:";
 constexpr std::ptrdiff_t kLabelUntold = -1;
 
+constexpr bool MayBeginLabel(unsigned char c)
+{
+    return c == kPublished[0] || c == kPublic[0];
+}
+
 // The one label that the bytes from p may begin, told by its first bytes, or
 // empty; any label that p's first byte begins serves where p's bytes end there.
 std::string_view LabelBegunAt(const unsigned char* p, const unsigned char* end)
@@ -209,6 +214,7 @@ inline void StatementReader::Begin()
     length_ = 0;
     tooLong_ = false;
     labelled_ = false;
+    labelUntold_ = false;
     gap_ = false;
     phase_ = Phase::Start;
     ended_ = false;
@@ -229,7 +235,8 @@ inline void StatementReader::Terminate(unsigned char terminator)
 
 void StatementReader::EndKept(StatementOutcome outcome)
 {
-    PassLabels();
+    if (labelUntold_)
+        PassLabels();
     if (tooLong_)
         outcome = StatementOutcome::TooLong;
     else if (!IsWanted())
@@ -381,7 +388,7 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
         return at;
     };
     for (;;) {
-        if (!begun && SeveralEndsAhead(walk))
+        if (!begun && wanted_ && SeveralEndsAhead(walk))  // where nothing is wanted, every statement is kept
             PassPlainStatements(walk, begun, depth);
         if (!begun) {
             const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
@@ -400,7 +407,8 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
             }
             // A label matters where what follows it may be wanted, or the statement itself is.
             const bool afterLabels = !wanted_ || wanted_->afterLabels;
-            const std::ptrdiff_t label = afterLabels || IsKept(first) ? LabelAt(first, end_) : 0;
+            const std::ptrdiff_t label =
+                (afterLabels || IsKept(first)) && MayBeginLabel(*first) ? LabelAt(first, end_) : 0;
             if (label > 0 && afterLabels) {
                 labelled_ = true;
                 if (first + label >= end)
@@ -409,6 +417,7 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
                 continue;
             }
             if (label == 0 ? IsKept(first) : label == kLabelUntold) {
+                labelUntold_ = label == kLabelUntold;
                 depth_ = depth;
                 phase_ = Phase::Text;
                 return first;
