@@ -534,9 +534,13 @@ const unsigned char* StatementReader::ScanText(const unsigned char* p, const uns
     TByteMap::TWalk walk(map_, p);
     for (;;) {
         const unsigned char* const stop = walk.Find<TByteMap::kTextStops>();
-        Store(p, stop);
-        if (stop == end)
+        if (stop == end) {
+            Store(p, end);
             return end;
+        }
+        // A terminator, and a '#' that begins no preprocessor line, go with the bytes before them.
+        const bool storedAsItStands = IsStatementEnd(*stop) || (*stop == '#' && !AtLineStart(stop));
+        Store(p, storedAsItStands ? stop + 1 : stop);
         walk.Step();
         p = stop + 1;
         switch (*stop) {
@@ -550,14 +554,12 @@ const unsigned char* StatementReader::ScanText(const unsigned char* p, const uns
                 hidden_ = Hidden::Slash;
                 return p;
             case '#':
-                if (AtLineStart(stop)) {
+                if (!storedAsItStands) {
                     hidden_ = Hidden::Directive;
                     return p;
                 }
-                StoreByte('#');
                 break;
             default:
-                StoreByte(*stop);
                 Terminate(*stop);
                 EndKept(StatementOutcome::Complete);
                 return p;
