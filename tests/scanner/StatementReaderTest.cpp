@@ -366,6 +366,7 @@ TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
         PlainStatements(63) + "/* { */class K {",
         Repeated("x;\0\0"s, 30) + "class L {",
         PlainStatements(100) + "class M",  // cut in the last block, which is not whole
+        "public: x; y; z; class N {",  // a label before statements passed at once
     };
     std::vector<std::string> specialHeaders(std::begin(kWordHeaders), std::end(kWordHeaders));
     specialHeaders.insert(specialHeaders.end(), std::begin(kBlockEdgeHeaders), std::end(kBlockEdgeHeaders));
