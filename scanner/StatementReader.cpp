@@ -408,7 +408,7 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
             // A label matters where what follows it may be wanted, or the statement itself is.
             const bool afterLabels = !wanted_ || wanted_->afterLabels;
             const std::ptrdiff_t label =
-                (afterLabels || IsKept(first)) && MayBeginLabel(*first) ? LabelAt(first, end_) : 0;
+                MayBeginLabel(*first) && (afterLabels || IsKept(first)) ? LabelAt(first, end_) : 0;
             if (label > 0 && afterLabels) {
                 labelled_ = true;
                 if (first + label >= end)
