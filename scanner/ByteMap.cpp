@@ -27,10 +27,7 @@ void MapBlocks(const unsigned char* begin, std::size_t blocks, TByteMap::TBlockB
         words.fill(0);
         for (std::size_t i = 0; i < TByteMap::kBlock / kByteChunk; ++i) {
             const TByteChunk chunk = LoadChunk(begin + block * TByteMap::kBlock + i * kByteChunk);
-            const auto opens = chunk == '{';
-            const auto closes = chunk == '}';
-            const auto hiders = (chunk == '/') | (chunk == '#');
-            const auto skipStops = (chunk == ';') | opens | closes | hiders;
+            const auto skipStops = (chunk == ';') | (chunk == '{') | (chunk == '}') | (chunk == '/') | (chunk == '#');
             const auto lineFeeds = chunk == '\n';
             const auto zeros = chunk == 0;
             const auto controlBlanks = static_cast<TByteChunk>(chunk - kFirstControlBlank) <= kControlBlanks;
@@ -39,9 +36,6 @@ void MapBlocks(const unsigned char* begin, std::size_t blocks, TByteMap::TBlockB
             words[TByteMap::kTextStops] |= std::uint64_t{LaneBits(skipStops | lineFeeds | zeros)} << shift;
             words[TByteMap::kNonBlanks] |= std::uint64_t{LaneBits(~((chunk == ' ') | controlBlanks | zeros))} << shift;
             words[TByteMap::kLineFeeds] |= std::uint64_t{LaneBits(lineFeeds)} << shift;
-            words[TByteMap::kOpens] |= std::uint64_t{LaneBits(opens)} << shift;
-            words[TByteMap::kCloses] |= std::uint64_t{LaneBits(closes)} << shift;
-            words[TByteMap::kHiders] |= std::uint64_t{LaneBits(hiders)} << shift;
         }
     }
 }
@@ -53,18 +47,17 @@ __attribute__((target("avx512bw"))) void MapBlocksWide(const unsigned char* begi
 {
     for (std::size_t block = 0; block < blocks; ++block) {
         const __m512i x = _mm512_loadu_si512(begin + block * TByteMap::kBlock);
-        const std::uint64_t opens = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('{'));
-        const std::uint64_t closes = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('}'));
-        const std::uint64_t hiders =
-            _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('/')) | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('#'));
-        const std::uint64_t skipStops = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(';')) | opens | closes | hiders;
+        const std::uint64_t skipStops =
+            _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(';')) | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('{')) |
+            _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('}')) | _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('/')) |
+            _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('#'));
         const std::uint64_t zeros = _mm512_cmpeq_epi8_mask(x, _mm512_setzero_si512());
         const std::uint64_t lineFeeds = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8('\n'));
         const std::uint64_t blanks = _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(' ')) |
                                      _mm512_cmple_epu8_mask(_mm512_sub_epi8(x, _mm512_set1_epi8(kFirstControlBlank)),
                                                             _mm512_set1_epi8(kControlBlanks)) |
                                      zeros;
-        bits[block] = {skipStops, skipStops | lineFeeds | zeros, ~blanks, lineFeeds, opens, closes, hiders};
+        bits[block] = {skipStops, skipStops | lineFeeds | zeros, ~blanks, lineFeeds};
     }
 }
 

@@ -17,16 +17,13 @@ public:
         kTextStops,  // the same, line feeds and bytes 0: what a kept statement does not store as it stands
         kNonBlanks,  // what begins a statement (a byte 0 reads as a space)
         kLineFeeds,  // what ends a line comment or a preprocessor line
-        kOpens,  // '{'
-        kCloses,  // '}'
-        kHiders,  // '/' and '#', which may begin what hides the bytes after them
         kKinds,
     };
 
     static constexpr std::size_t kBlock = 64;  // bytes, one bit each in a word
     // At most so many bytes at once: the bytes and their words stay in the
     // first-level cache, and the walk is seldom cut.
-    static constexpr std::size_t kWindow = 128 * kBlock;
+    static constexpr std::size_t kWindow = 256 * kBlock;
     using TBlockBits = std::array<std::uint64_t, kKinds>;
     // Makes the words of a number of whole blocks.
     using TMapBlocks = void (*)(const unsigned char* begin, std::size_t blocks, TBlockBits* bits);
@@ -85,19 +82,6 @@ public:
 
     // The walk moves one byte on from where it stands.
     void Step() { from_ <<= 1; }
-
-    // For readers that take a block's words at once: the words of the block
-    // the walk stands in, its bits from the walk's place on, and its bytes.
-    const TBlockBits& Words() const { return *words_; }
-    std::uint64_t Place() const { return from_; }
-    const unsigned char* BlockBytes() const { return map_->begin_ + block_ * kBlock; }
-    // The walk moves on to the byte of a bit of its block, or to the next block's first.
-    void MoveTo(std::uint64_t bit) { from_ = ~(bit - 1); }
-    void NextBlock()
-    {
-        words_ = &map_->blocks_[++block_];
-        from_ = ~std::uint64_t{0};
-    }
 
 private:
     const TByteMap* map_;

@@ -9,7 +9,6 @@
 #include "scanner/StatementReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -67,26 +66,6 @@ constexpr bool IsLineBlank(unsigned char c)
     return c != '\n' && (c == 0 || IsWhiteSpace(c));
 }
 
-// The bits set, added up in pairs, fours and bytes, then the bytes at once by
-// a multiplication: a build for every x86-64 has no popcount instruction, and
-// its std::popcount is a call.
-int BitCount(std::uint64_t bits)
-{
-    bits -= (bits >> 1) & 0x5555555555555555;
-    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0f;
-    return static_cast<int>((bits * 0x0101010101010101) >> 56);
-}
-
-// More than one statement ends in the walk's block before what may hide:
-// where one or none does, the search for its end costs less than the block.
-bool SeveralEndsAhead(const TByteMap::TWalk& walk)
-{
-    const std::uint64_t hiders = walk.Words()[TByteMap::kHiders] & walk.Place();
-    const std::uint64_t ends = walk.Words()[TByteMap::kSkipStops] & walk.Place() & ((hiders & -hiders) - 1);
-    return (ends & (ends - 1)) != 0;
-}
-
 const unsigned char* Find(const unsigned char* p, const unsigned char* end, unsigned char c)
 {
     const void* found = std::memchr(p, c, static_cast<std::size_t>(end - p));
@@ -142,13 +121,6 @@ void StatementReader::MakeStarts()
         Start& wordFirst = starts_[static_cast<unsigned char>(wanted_->word[0])];
         if (wordFirst == Start::Unwanted)
             wordFirst = Start::Word;
-    }
-    if (wanted_->afterLabels) {
-        for (const std::string_view label : {kPublic, kPrivate, kProtected, kPublished}) {
-            Start& labelFirst = starts_[static_cast<unsigned char>(label[0])];
-            if (labelFirst == Start::Unwanted)
-                labelFirst = Start::Label;
-        }
     }
 }
 
@@ -388,8 +360,6 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
         return at;
     };
     for (;;) {
-        if (!begun && wanted_ && SeveralEndsAhead(walk))  // where nothing is wanted, every statement is kept
-            PassPlainStatements(walk, begun, depth);
         if (!begun) {
             const unsigned char* const first = walk.Find<TByteMap::kNonBlanks>();
             if (first == end)
@@ -442,55 +412,6 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
             begun = false;  // passed over: the next statement begins at once
         }
     }
-}
-
-// Passes, from a statement's start on, the statements that need no look of
-// their own a block at a time, up to the first byte that does: a '/' or '#',
-// or the first byte of a statement that may be kept or may begin a label.
-// Where a statement runs on into the next block, the walk stops there, begun:
-// a search for its end passes it faster than its blocks one by one. Gives in
-// begun whether a statement has begun where the walk stops.
-inline void StatementReader::PassPlainStatements(TByteMap::TWalk& walk, bool& begun, std::int64_t& depth)
-{
-    for (; !begun; walk.NextBlock()) {
-        const TByteMap::TBlockBits& words = walk.Words();
-        const std::uint64_t place = walk.Place();
-        const std::uint64_t hiders = words[TByteMap::kHiders] & place;
-        const std::uint64_t terminators = words[TByteMap::kSkipStops] & ~hiders & place;
-        const std::uint64_t blanks = ~words[TByteMap::kNonBlanks];
-        // A statement begins at the first byte that is not blank after the
-        // place and after each terminator: a one added to the blank bits
-        // there carries over the blanks to that byte, and out of the block
-        // when they run to its end.
-        const std::uint64_t afterEnds = terminators << 1 | (place & -place);
-        std::uint64_t sum = 0;
-        const bool carriedOut = __builtin_add_overflow(blanks, afterEnds, &sum);
-        const std::uint64_t starts = sum & ~blanks;
-        const std::uint64_t stop = FirstToLookAt(walk.BlockBytes(), starts, hiders);
-        const std::uint64_t passed = (stop - 1) & place;  // the whole rest of the block when there is no stop
-        depth += BitCount(words[TByteMap::kOpens] & passed) - BitCount(words[TByteMap::kCloses] & passed);
-        if ((terminators & passed) != 0)
-            labelled_ = false;
-        if (stop != 0) {
-            begun = (starts & stop) == 0;
-            walk.MoveTo(stop);
-            return;
-        }
-        begun = !carriedOut && (terminators >> (TByteMap::kBlock - 1)) == 0;
-    }
-}
-
-// The bit of the first hider, or of a start before it whose first byte is
-// not plainly unwanted; 0 when there is neither.
-inline std::uint64_t StatementReader::FirstToLookAt(const unsigned char* block, std::uint64_t starts,
-                                                    std::uint64_t hiders) const
-{
-    const std::uint64_t hider = hiders & -hiders;
-    for (starts &= hider - 1; starts != 0; starts &= starts - 1) {
-        if (starts_[block[std::countr_zero(starts)]] != Start::Unwanted)
-            return starts & -starts;
-    }
-    return hider;
 }
 
 // A '/' that the walk stands on: the line comment or comment that it begins

@@ -86,7 +86,6 @@ private:
         Unwanted,
         Kept,
         Word,  // kept when its first bytes are the word's
-        Label,  // unwanted, but it may begin a label that wanted statements follow
     };
 
     enum class Phase {
@@ -119,8 +118,6 @@ private:
     const unsigned char* Mapped(const unsigned char* p);
     const unsigned char* PassHidden(const unsigned char* p);
     const unsigned char* ScanSkipping(const unsigned char* p, const unsigned char* end);
-    void PassPlainStatements(TByteMap::TWalk& walk, bool& begun, std::int64_t& depth);
-    std::uint64_t FirstToLookAt(const unsigned char* block, std::uint64_t starts, std::uint64_t hiders) const;
     Hidden PassSlash(TByteMap::TWalk& walk, const unsigned char* slash, const unsigned char* end,
                      const unsigned char*& at);
     const unsigned char* DirectiveEnd(TByteMap::TWalk& walk, const unsigned char* end) const;

@@ -25,12 +25,6 @@ bool IsOfKind(TByteMap::Kind kind, unsigned char c)
             return c != 0 && !IsWhiteSpace(c);
         case TByteMap::kLineFeeds:
             return c == '\n';
-        case TByteMap::kOpens:
-            return c == '{';
-        case TByteMap::kCloses:
-            return c == '}';
-        case TByteMap::kHiders:
-            return c == '/' || c == '#';
         default:
             return false;
     }
@@ -53,12 +47,6 @@ const unsigned char* MapNext(const TByteMap& map, TByteMap::Kind kind, const uns
             return walk.Find<TByteMap::kTextStops>();
         case TByteMap::kLineFeeds:
             return walk.Find<TByteMap::kLineFeeds>();
-        case TByteMap::kOpens:
-            return walk.Find<TByteMap::kOpens>();
-        case TByteMap::kCloses:
-            return walk.Find<TByteMap::kCloses>();
-        case TByteMap::kHiders:
-            return walk.Find<TByteMap::kHiders>();
         default:
             return walk.Find<TByteMap::kNonBlanks>();
     }
@@ -87,8 +75,7 @@ TEST(ByteMap, FindsWhatAPlainSearchFindsFromEveryByte)
     constexpr std::size_t kSizes[] = {0,   1,   15,  16,          63,      64,          65,
                                       127, 128, 200, kWindow - 1, kWindow, kWindow + 1, 2 * kWindow + 100};
     constexpr TByteMap::Kind kKinds[] = {TByteMap::kSkipStops, TByteMap::kTextStops, TByteMap::kNonBlanks,
-                                         TByteMap::kLineFeeds, TByteMap::kOpens,     TByteMap::kCloses,
-                                         TByteMap::kHiders};
+                                         TByteMap::kLineFeeds};
     constexpr unsigned kSeed = 4141;
     const std::vector<TByteMap::TMapBlocks> forms = TByteMap::Forms();
     std::mt19937 random(kSeed);

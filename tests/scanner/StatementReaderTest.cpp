@@ -317,20 +317,6 @@ const std::string kRulePieces[] = {
     "ss",
 };
 
-std::string Repeated(const std::string& piece, std::size_t times)
-{
-    std::string repeated;
-    for (std::size_t i = 0; i < times; ++i)
-        repeated += piece;
-    return repeated;
-}
-
-// Statements no one wants, the last one ending on the byte before the size.
-std::string PlainStatements(std::size_t size)
-{
-    return std::string(size % 2, ' ') + Repeated("x;", size / 2);
-}
-
 // Headers of random pieces long and short, so that the reader's runs begin and
 // end everywhere among the bytes that need a test; a reader that wants few
 // statements must cut the text the same way and count the same braces.
@@ -351,30 +337,11 @@ TEST(StatementReader, ReadsRandomHeadersAsTheRulesSay)
         "cla\nss A {", "c/**/lass B {",   "cl// x\nass;",     "class", "cla", "clas;", "classy;", "  class\tX;\n",
         "x;cla\r\nss", "/* c */class C;", "c\n\nlass;class;",
     };
-    // Where the blocks of sixty-four bytes that the reader passes at once meet.
-    const std::string kBlockEdgeHeaders[] = {
-        PlainStatements(64) + "class A {",  // a terminator at a block's last byte
-        PlainStatements(62) + "  \n class B {",  // blanks over the edge
-        PlainStatements(62) + "public: class C {",  // a label over the edge
-        PlainStatements(60) + "  protected:\nx; class D {",
-        PlainStatements(62) + "yyy; class E {",  // a statement over the edge
-        PlainStatements(64) + "\"q\"; ,r; |s; class F {",
-        Repeated("{x;}", 40) + "{{class G {};",  // braces counted over whole blocks
-        Repeated("{ }", 50) + "class H {",
-        PlainStatements(64) + "// c\nclass I {",
-        PlainStatements(64) + "#define J {\nclass J {",
-        PlainStatements(63) + "/* { */class K {",
-        Repeated("x;\0\0"s, 30) + "class L {",
-        PlainStatements(100) + "class M",  // cut in the last block, which is not whole
-        "public: x; y; z; class N {",  // a label before statements passed at once
-    };
-    std::vector<std::string> specialHeaders(std::begin(kWordHeaders), std::end(kWordHeaders));
-    specialHeaders.insert(specialHeaders.end(), std::begin(kBlockEdgeHeaders), std::end(kBlockEdgeHeaders));
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kRulePieces) - 1);
     TempDir dir;
-    for (int i = 0; i < kHeaders + static_cast<int>(specialHeaders.size()); ++i) {
-        std::string header = i >= kHeaders ? specialHeaders[i - kHeaders] : "";
+    for (int i = 0; i < kHeaders + static_cast<int>(std::size(kWordHeaders)); ++i) {
+        std::string header = i >= kHeaders ? kWordHeaders[i - kHeaders] : "";
         for (int j = 0; i < kHeaders && j < (i % 30 == 0 ? kLongHeaderPieces : kPiecesPerHeader); ++j)
             header += kRulePieces[piece(random)];
         SCOPED_TRACE("header: [" + header + "]");
