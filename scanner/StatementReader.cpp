@@ -24,6 +24,11 @@ constexpr std::string_view kProtected = "protected:";
 constexpr std::string_view kPublished = "__published:";
 constexpr std::ptrdiff_t kLabelUntold = -1;
 
+constexpr bool MayBeginLabel(unsigned char c)
+{
+    return c == kPublished[0] || c == kPublic[0];
+}
+
 // The one label that the bytes from p may begin, told by its first bytes, or
 // empty; any label that p's first byte begins serves where p's bytes end there.
 std::string_view LabelBegunAt(const unsigned char* p, const unsigned char* end)
@@ -185,6 +190,7 @@ inline void StatementReader::Begin()
     length_ = 0;
     tooLong_ = false;
     labelled_ = false;
+    labelUntold_ = false;
     gap_ = false;
     phase_ = Phase::Start;
     ended_ = false;
@@ -205,7 +211,8 @@ inline void StatementReader::Terminate(unsigned char terminator)
 
 void StatementReader::EndKept(StatementOutcome outcome)
 {
-    PassLabels();
+    if (labelUntold_)
+        PassLabels();
     if (tooLong_)
         outcome = StatementOutcome::TooLong;
     else if (!IsWanted())
@@ -374,7 +381,8 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
             }
             // A label matters where what follows it may be wanted, or the statement itself is.
             const bool afterLabels = !wanted_ || wanted_->afterLabels;
-            const std::ptrdiff_t label = afterLabels || IsKept(first) ? LabelAt(first, end_) : 0;
+            const std::ptrdiff_t label =
+                MayBeginLabel(*first) && (afterLabels || IsKept(first)) ? LabelAt(first, end_) : 0;
             if (label > 0 && afterLabels) {
                 labelled_ = true;
                 if (first + label >= end)
@@ -383,6 +391,7 @@ const unsigned char* StatementReader::ScanSkipping(const unsigned char* p, const
                 continue;
             }
             if (label == 0 ? IsKept(first) : label == kLabelUntold) {
+                labelUntold_ = label == kLabelUntold;
                 depth_ = depth;
                 phase_ = Phase::Text;
                 return first;
@@ -450,9 +459,13 @@ const unsigned char* StatementReader::ScanText(const unsigned char* p, const uns
     TByteMap::TWalk walk(map_, p);
     for (;;) {
         const unsigned char* const stop = walk.Find<TByteMap::kTextStops>();
-        Store(p, stop);
-        if (stop == end)
+        if (stop == end) {
+            Store(p, end);
             return end;
+        }
+        // A terminator, and a '#' that begins no preprocessor line, go with the bytes before them.
+        const bool storedAsItStands = IsStatementEnd(*stop) || (*stop == '#' && !AtLineStart(stop));
+        Store(p, storedAsItStands ? stop + 1 : stop);
         walk.Step();
         p = stop + 1;
         switch (*stop) {
@@ -466,14 +479,12 @@ const unsigned char* StatementReader::ScanText(const unsigned char* p, const uns
                 hidden_ = Hidden::Slash;
                 return p;
             case '#':
-                if (AtLineStart(stop)) {
+                if (!storedAsItStands) {
                     hidden_ = Hidden::Directive;
                     return p;
                 }
-                StoreByte('#');
                 break;
             default:
-                StoreByte(*stop);
                 Terminate(*stop);
                 EndKept(StatementOutcome::Complete);
                 return p;

@@ -130,6 +130,7 @@ private:
     std::size_t length_ = 0;
     bool tooLong_ = false;  // text_ stopped growing at kStatementLimit
     bool labelled_ = false;
+    bool labelUntold_ = false;  // the text began where the bytes in hand could not tell a label
     bool gap_ = false;  // a line break or a comment since the last byte stored
     int commentPrevious_ = 0;  // the byte before the next one in a comment, for "*/"
     const TWantedStarts* wanted_ = nullptr;
