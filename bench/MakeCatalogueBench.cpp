@@ -4,7 +4,9 @@
 // reads the header once and writes the three tables the tool made with one
 // write() each. Prints the ratio and the tool's peak memory at each size, and
 // beside them the one scanner pass that gives the tool every class, and the
-// rest of the import (its time less the scanner's) against the floor.
+// rest of the import (its time less the scanner's) against the floor. The tool
+// reads on a thread of its own while it stores, so the rest is what the
+// scanner's time does not hide, not the time that storing takes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -23,6 +23,7 @@
 #include "platform/text/Terminal.h"
 #include "platform/text/TextFile.h"
 #include "scanner/ClassScanner.h"
+#include "scanner/ClassesAhead.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ bool ImportHeader(const TCatalogue& catalogue, const THeader& header)
     // text that does not fit its field) is the class's own.
     std::optional<std::string> refusal;
     const TClassRefused refused = [&refusal](const std::string& reason) { refusal = reason; };
-    const std::size_t listed = ReadHeaderClasses(reader, [&](const THeaderClass& read) {
+    const std::size_t listed = ReadHeaderClassesAhead(reader, [&](const THeaderClass& read) {
         try {
             run.ImportClass(read.Name, read.Properties, read.Methods, refused);
         } catch (const std::exception& failure) {

@@ -307,7 +307,8 @@ TToolRun RunTampered(const std::vector<std::string>& arguments, const std::strin
     if (tampering.empty())
         return RunWithOutput(arguments);
     // LeakSanitizer cannot stop a traced process to look for leaks, and would fail every run.
-    std::vector<std::string> traced{"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0"};
+    // -f: the tool reads a header on a thread of its own.
+    std::vector<std::string> traced{"-f", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0"};
     for (const std::string& path : paths)
         traced.insert(traced.end(), {"-P", std::filesystem::absolute(path).string()});
     traced.insert(traced.end(), {"-e", tampering, MAKE_CATALOGUE_PATH});
